@@ -1,0 +1,29 @@
+#include "bake/formats.h"
+
+#include "bake/job.h"
+
+namespace Bake {
+namespace {
+
+void Copy(Job& job) {
+    job.Write(job.Source().filename(), job.ReadFile(job.Source()));
+}
+
+// clang-format off
+constexpr Format formats[] = {
+    {".inc", nullptr},
+    {".json", Copy},
+    {".md", nullptr},
+    {".png", Copy},
+    {".txt", Copy},
+    {".wav", Copy},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const Format> Formats() {
+    return formats;
+}
+
+}  // namespace Bake
