@@ -47,7 +47,9 @@ std::string ReadWhole(const fs::path& file) {
 
 void WriteWhole(const fs::path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path());
-    const fs::path draft = file.string() + ".new";
+    // Named after the thread, because two sources may by mistake be writing the same file.
+    const fs::path draft =
+        fmt::format("{}.{}", file.string(), std::hash<std::thread::id>()(std::this_thread::get_id()));
     std::ofstream stream(draft, std::ios::binary);
     stream << bytes;
     stream.close();
