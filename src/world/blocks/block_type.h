@@ -1,0 +1,198 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Vornhold {
+
+/// Every kind of block and item. The values are stored in saves and blueprints, so they never change.
+enum class EBlockType : std::uint8_t {
+    None = 0,  ///< An empty cell, or no item.
+    Stones = 1,
+    Ground = 2,
+    HalfStone = 3,
+    StairStone = 4,
+    StairBigOak = 5,
+    Leafs1 = 6,
+    Leafs2 = 7,
+    Leafs3 = 8,
+    Grass = 9,
+    RedBrick = 10,
+    GreyBrick = 11,
+    Gold = 12,
+    Coal = 14,
+    Diamond = 15,
+    Ruby = 16,
+    Clay = 17,
+    Bookshelf = 18,
+    Melon = 19,
+    PlankBigOak = 20,
+    PlankBirch = 21,
+    PlankJungle = 22,
+    PlankOak = 23,
+    PlankSpruce = 24,
+    StoneHammer = 25,
+    StonePickAxe = 26,
+    StoneShovel = 27,
+    StoneAxe = 28,
+    Oak = 29,
+    BigOak = 30,
+    Birch = 31,
+    TreeJungle = 32,
+    Spruce = 33,
+    Deadbush = 34,
+    MushroomBrown = 35,
+    MushroomRed = 36,
+    SaplingOak = 37,
+    WheatStage4 = 38,
+    WheatStage6 = 39,
+    WheatStage7 = 40,
+    StoneBrick = 41,
+    HalfStoneBrick = 42,
+    StairStoneBrick = 43,
+    StoneBrickMossy = 44,
+    HalfStoneBrickMossy = 45,
+    StairStoneBrickMossy = 46,
+    HalfBirch = 47,
+    StairBirch = 48,
+    MetalBar = 49,
+    Glass = 50,
+    WoodLadder = 51,
+    PlankWood = 52,
+    Placeholder = 53,  ///< Fills the extra cells of a bed, door or flag.
+    Bed = 54,
+    DoorIron = 55,
+    DoorWood = 56,
+    Fence01 = 57,
+    WoodSpikes = 64,
+    CraftingTable = 65,
+    Chest = 66,
+    Furnace = 67,
+    Torch = 68,
+    ObliqueStone = 69,
+    Sand = 70,
+    Sand01 = 71,
+    Sand02 = 72,
+    SandBricks = 73,
+    SandBricks01 = 74,
+    SandStones = 75,
+    SandDark = 76,
+    BricksDark = 77,
+    Tntblock = 78,
+    Water01 = 79,
+    IronBow = 80,
+    StoneKnife = 81,
+    StoneSpear = 82,
+    ObliquePlank = 83,
+    ObliqueBigOak = 84,
+    ObliqueBirch = 85,
+    ObliqueJungle = 86,
+    ObliqueOak = 87,
+    ObliqueRedBrick = 88,
+    ObliqueGreyBrick = 89,
+    GoldenBrick = 90,
+    ObliqueGoldenBrick = 91,
+    Meat = 92,
+    BowlEmpty = 93,
+    BowlMushroom = 94,
+    PureIron = 95,
+    PureCoal = 96,
+    PureGold = 97,
+    PureDiamond = 98,
+    Hat = 99,
+    Iron = 100,
+    IronSpikes = 101,
+    StoneArrow = 102,
+    IronArrow = 103,
+    GoldArrow = 104,
+    DiaArrow = 105,
+    DoorGold = 106,
+    DoorDia = 107,
+    GoldSpikes = 108,
+    DiaSpikes = 109,
+    GoldHammer = 110,
+    GoldBow = 111,
+    GoldAxe = 112,
+    GoldKnife = 113,
+    GoldShovel = 114,
+    GoldSpear = 115,
+    GoldPickAxe = 116,
+    DiaHammer = 117,
+    DiaBow = 118,
+    DiaAxe = 119,
+    DiaKnife = 120,
+    DiaShovel = 121,
+    DiaSpear = 122,
+    DiaPickAxe = 123,
+    StoneBow = 124,
+    IronKnife = 125,
+    IronSpear = 126,
+    IronShovel = 127,
+    IronAxe = 128,
+    IronPickAxe = 129,
+    IronHammer = 130,
+    PureRuby = 131,
+    HalfPlankWood = 132,
+    ObliquePlankWood = 133,
+    ObliqueStoneBrick = 144,
+    StairPlankWood = 145,
+    Cactus = 146,
+    Helmet = 147,
+    Vest = 148,
+    Pants = 149,
+    Boots = 150,
+    IronHelmet = 151,
+    IronVest = 152,
+    IronPants = 153,
+    IronBoots = 154,
+    GoldHelmet = 155,
+    GoldVest = 156,
+    GoldPants = 157,
+    GoldBoots = 158,
+    DiaHelmet = 159,
+    DiaVest = 160,
+    DiaPants = 161,
+    DiaBoots = 162,
+    RoastedMeat = 163,
+    Seed = 164,
+    Plant = 165,
+    Egg = 166,
+    SnowGround = 167,
+    Snow = 168,
+    SnowLeaf = 169,
+    SnowLeaf2 = 170,
+    TundraPlant = 171,
+    TundraPlant2 = 172,
+    Flag = 173,
+    Table = 174,
+    StoneSword = 175,
+    IronSword = 176,
+    GoldSword = 177,
+    DiaSword = 178,
+    mushroom = 179,      ///< Has no shape, icon or category.
+    DarkMaterial = 255,  ///< The unbreakable floor of the world.
+};
+
+/// The inventory group of an item.
+enum class EBlockCategory : std::uint8_t { None = 0, Armor = 1, Block = 2, Food = 4, Weapon = 8, CraftItem = 16 };
+
+/// Which material rules apply when a block is hit.
+enum class EDamageType : std::uint8_t { None, DamageSoft, DamageWood, DamageHard, DamageEnemy, DamageNone };
+
+enum class EWeaponMaterial : std::uint8_t { Stone, Iron, Gold, Diamond };
+
+/// Every member of `EBlockType`, in ascending order.
+std::span<const EBlockType> AllBlockTypes();
+
+/// Whether a number read from a file names a member.
+bool IsDefined(EBlockType type);
+
+/// The member's name, or the decimal value when it names no member.
+std::string ToString(EBlockType type);
+
+std::optional<EBlockType> ParseBlockType(std::string_view name);
+
+}  // namespace Vornhold
