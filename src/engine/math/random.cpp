@@ -1,0 +1,54 @@
+#include "engine/math/random.h"
+
+#include <stb/stb_perlin.h>
+
+#include <random>
+
+namespace Engine {
+namespace {
+
+// The standard distributions differ between libraries, so the draws below use the generator's raw bits.
+std::mt19937 generator;
+
+}  // namespace
+
+void Random::Seed(uint32_t seed) {
+    generator.seed(seed);
+}
+
+float Random::Value() {
+    return static_cast<float>(generator() >> 8) / static_cast<float>(0xFFFFFF);
+}
+
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
+
+int Random::Range(int min, int max) {
+    const int64_t span = static_cast<int64_t>(max) - min;
+    const auto offset = static_cast<int64_t>(generator() * static_cast<uint64_t>(std::abs(span)) >> 32);
+    return static_cast<int>(span < 0 ? min - offset : min + offset);
+}
+
+Vector2 Random::InsideUnitCircle() {
+    const float angle = Range(0.f, 2 * pi);
+    return Vector2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
+}
+
+Vector3 Random::OnUnitSphere() {
+    const float y = Range(-1.f, 1.f);
+    const float angle = Range(0.f, 2 * pi);
+    const float radius = std::sqrt(1 - y * y);
+    return {radius * std::cos(angle), y, radius * std::sin(angle)};
+}
+
+Vector3 Random::InsideUnitSphere() {
+    const Vector3 direction = OnUnitSphere();
+    return direction * std::cbrt(Value());
+}
+
+float PerlinNoise(float x, float y) {
+    return Clamp01(.5f + .5f * stb_perlin_noise3(x, y, 0, 0, 0, 0));
+}
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/math.h"
+
+/// The games' one random source. Main thread only.
+namespace Engine::Random {
+
+void Seed(uint32_t seed);
+
+/// In [0, 1].
+float Value();
+
+/// From `min` to `max`, both included.
+float Range(float min, float max);
+
+/// From `min` up to but not including `max`; `min` when they are equal.
+int Range(int min, int max);
+
+Vector2 InsideUnitCircle();
+Vector3 InsideUnitSphere();
+Vector3 OnUnitSphere();
+
+}  // namespace Engine::Random
+
+namespace Engine {
+
+/// Smooth noise in [0, 1] with features about one unit wide; 0.5 wherever both coordinates are whole.
+float PerlinNoise(float x, float y);
+
+}  // namespace Engine

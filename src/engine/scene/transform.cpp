@@ -1,0 +1,153 @@
+#include "engine/scene/transform.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/stage.h"
+
+namespace Engine {
+namespace {
+
+/// Undoes a scale; an axis that was scaled to nothing stays at zero.
+Vector3 Unscale(Vector3 v, Vector3 scale) {
+    for (int axis = 0; axis < 3; ++axis) v[axis] = scale[axis] == 0 ? 0 : v[axis] / scale[axis];
+    return v;
+}
+
+}  // namespace
+
+void Transform::SetLocal(Vector3 position, Quaternion rotation, Vector3 scale) {
+    if (position == localPosition && rotation == localRotation && scale == localScale) return;
+    if (rotation != localRotation) localRotation = glm::normalize(rotation);
+    localPosition = position;
+    localScale = scale;
+    Invalidate();
+    Notify(&Component::OnTransformChanged);
+}
+
+Quaternion Transform::Rotation() const {
+    if (stale) Recompute();
+    return worldRotation;
+}
+
+Vector3 Transform::WorldScale() const {
+    return parent ? parent->WorldScale() * localScale : localScale;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+    if (!parent) return SetLocal(position, rotation, localScale);
+    SetLocal(parent->InverseTransformPoint(position), Inverse(parent->Rotation()) * rotation, localScale);
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
+    const Quaternion turn = AngleAxis(angle, axis);
+    SetPositionAndRotation(point + turn * (Position() - point), turn * Rotation());
+}
+
+void Transform::LookAt(Vector3 point, Vector3 up) {
+    const Vector3 direction = Normalized(point - Position());
+    if (direction != Axis::zero) SetRotation(LookRotation(direction, up));
+}
+
+Matrix4 Transform::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+    return Unscale(Inverse(localRotation) * (inParent - localPosition), localScale);
+}
+
+Transform& Transform::Root() {
+    return parent ? parent->Root() : *this;
+}
+
+void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
+    if (newParent == parent || !IsAlive()) return;
+    if (newParent && (!newParent->IsAlive() || newParent->IsWithin(*this)))
+        return Log::Error("\"{}\" cannot be a child of \"{}\"", object->name, newParent->object->name);
+
+    const Vector3 position = Position(), scale = WorldScale();
+    const Quaternion rotation = Rotation();
+    std::erase(Siblings(), this);
+    parent = newParent;
+    Siblings().push_back(this);
+    if (keepWorldPose) {
+        localPosition = parent ? parent->InverseTransformPoint(position) : position;
+        localRotation = glm::normalize(parent ? Inverse(parent->Rotation()) * rotation : rotation);
+        localScale = parent ? Unscale(scale, parent->WorldScale()) : scale;
+    }
+    Invalidate();
+    Notify(&Component::OnParentChanged);
+    Notify(&Component::OnTransformChanged);
+    object->RefreshActivity();
+}
+
+bool Transform::IsWithin(const Transform& other) const {
+    return this == &other || (parent && parent->IsWithin(other));
+}
+
+int Transform::SiblingIndex() const {
+    const auto& siblings = Siblings();
+    return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& siblings = Siblings();
+    if (!std::erase(siblings, this)) return;
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    Notify(&Component::OnParentChanged);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    for (Transform* child : children) {
+        if (child->object->name != path.substr(0, slash)) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+Transform* Transform::FindDeep(std::string_view name) const {
+    for (Transform* child : children) {
+        if (child->object->name == name) return child;
+        if (Transform* found = child->FindDeep(name)) return found;
+    }
+    return nullptr;
+}
+
+std::vector<Transform*>& Transform::Siblings() const {
+    return parent ? parent->children : Stage::Get().roots;
+}
+
+void Transform::Recompute() const {
+    localToWorld = Compose(localPosition, localRotation, localScale);
+    worldRotation = localRotation;
+    if (parent) {
+        localToWorld = parent->LocalToWorld() * localToWorld;
+        worldRotation = parent->worldRotation * localRotation;
+    }
+    stale = false;
+}
+
+void Transform::Invalidate() {
+    stale = true;
+    ++version;
+    for (Transform* child : children) child->Invalidate();
+}
+
+void Transform::Notify(void (Component::*hook)()) {
+    // By index: a watcher may add components or children.
+    for (size_t i = 0; i < watchers.size(); ++i) (watchers[i]->*hook)();
+    for (size_t i = 0; i < children.size(); ++i) children[i]->Notify(hook);
+}
+
+}  // namespace Engine

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+/// Where a scene object stands, and its place in the hierarchy. Every object has exactly one.
+class Transform final : public Component {
+public:
+    Vector3 LocalPosition() const { return localPosition; }
+    Quaternion LocalRotation() const { return localRotation; }
+    Vector3 LocalEulerAngles() const { return Engine::EulerAngles(localRotation); }
+    Vector3 LocalScale() const { return localScale; }
+    void SetLocalPosition(Vector3 position) { SetLocal(position, localRotation, localScale); }
+    void SetLocalRotation(Quaternion rotation) { SetLocal(localPosition, rotation, localScale); }
+    void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Euler(angles)); }
+    void SetLocalScale(Vector3 scale) { SetLocal(localPosition, localRotation, scale); }
+    void SetLocal(Vector3 position, Quaternion rotation, Vector3 scale);
+
+    Vector3 Position() const { return LocalToWorld()[3]; }
+    Quaternion Rotation() const;
+    Vector3 EulerAngles() const { return Engine::EulerAngles(Rotation()); }
+
+    /// The product of the local scales up to the root, which is exact unless a scaled parent has a turned child.
+    Vector3 WorldScale() const;
+    void SetPosition(Vector3 position);
+    void SetRotation(Quaternion rotation);
+    void SetEulerAngles(Vector3 angles) { SetRotation(Euler(angles)); }
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+
+    Vector3 Right() const { return Rotation() * Axis::right; }
+    Vector3 Up() const { return Rotation() * Axis::up; }
+    Vector3 Forward() const { return Rotation() * Axis::forward; }
+
+    /// Moves along, and turns about, its own axes.
+    void Translate(Vector3 offset) { SetPosition(Position() + TransformDirection(offset)); }
+    void Rotate(Vector3 angles) { SetLocalRotation(localRotation * Euler(angles)); }
+    void RotateAround(Vector3 point, Vector3 axis, float angle);
+    void LookAt(Vector3 point, Vector3 up = Axis::up);
+
+    const Matrix4& LocalToWorld() const {
+        if (stale) Recompute();
+        return localToWorld;
+    }
+    Matrix4 WorldToLocal() const;
+    Vector3 TransformPoint(Vector3 local) const { return Engine::TransformPoint(LocalToWorld(), local); }
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return Inverse(Rotation()) * world; }
+
+    /// Changes whenever the world pose may have changed.
+    uint32_t Version() const { return version; }
+
+    Transform* Parent() const { return parent; }
+    Transform& Root();
+
+    /// Makes this the last child of `newParent`, or a root for null.
+    void SetParent(Transform* newParent, bool keepWorldPose = true);
+
+    /// Whether `other` is this transform or one above it.
+    bool IsWithin(const Transform& other) const;
+
+    /// Copy the list before re-parenting or adding children while walking it.
+    std::span<Transform* const> Children() const { return children; }
+    int ChildCount() const { return static_cast<int>(children.size()); }
+
+    /// Throws when there is no such child.
+    Transform& Child(int index) const { return *children.at(index); }
+    int SiblingIndex() const;
+
+    /// An index past the end means the end.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
+
+    /// The child, active or not, at a path of names such as "Arm/Hand"; else null.
+    Transform* Find(std::string_view path) const;
+
+    /// The first object of that name at any depth below this one, active or not; else null.
+    Transform* FindDeep(std::string_view name) const;
+
+private:
+    friend class Component;
+    friend class SceneObject;
+    friend class Stage;
+
+    std::vector<Transform*>& Siblings() const;
+    void Recompute() const;
+    void Invalidate();
+    void Notify(void (Component::*hook)());
+
+    Vector3 localPosition = Axis::zero;
+    Quaternion localRotation = noRotation;
+    Vector3 localScale = Axis::one;
+    Transform* parent = nullptr;
+    std::vector<Transform*> children;
+    std::vector<Component*> watchers;
+    uint32_t version = 1;
+
+    mutable bool stale = true;
+    mutable Matrix4 localToWorld{1};
+    mutable Quaternion worldRotation = noRotation;
+};
+
+}  // namespace Engine
