@@ -1,5 +1,6 @@
 #include "bake/formats.h"
 
+#include "bake/image/image_format.h"
 #include "bake/job.h"
 
 namespace Bake {
@@ -11,6 +12,7 @@ void Copy(Job& job) {
 
 // clang-format off
 constexpr Format formats[] = {
+    {".image", Images::BakeImages},
     {".inc", nullptr},
     {".json", Copy},
     {".md", nullptr},
