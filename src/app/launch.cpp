@@ -1,0 +1,31 @@
+#include "app/launch.h"
+
+#include "engine/scene/scene.h"
+
+namespace Launcher {
+namespace {
+
+std::vector<Engine::SceneRecipe> AllScenes() {
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (const Engine::SceneRecipe& scene : AllScenes()) names.push_back(scene.name);
+    return names;
+}
+
+void Install(const Options& /*options*/) {
+    for (Engine::SceneRecipe& scene : AllScenes()) Engine::Scene::Register(std::move(scene));
+}
+
+void OpenFirstScene(const Options& options) {
+    if (options.scene.empty())
+        Engine::Scene::Load(0);
+    else
+        Engine::Scene::Load(options.scene);
+}
+
+}  // namespace Launcher

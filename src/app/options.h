@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "engine/platform/app.h"
+
+namespace Launcher {
+
+/// What the command line asks for.
+struct Options {
+    Engine::AppSettings app;
+    std::string scene;  ///< Empty: the first one.
+};
+
+/// The options, or the exit code when the help, the version or a complaint has been printed instead.
+std::variant<Options, int> ParseOptions(int argc, const char* const* argv);
+
+}  // namespace Launcher

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/input/input.h"
+#include "engine/platform/app.h"
+
+namespace Testing {
+
+/// Runs the real app without a display, on a fixed frame time, with a seed and a data folder of its own, and plays it
+/// through injected input. Tests get it through `AppTest`; benchmarks use it directly.
+class AppDriver {
+public:
+    Engine::AppSettings settings;  ///< For the next `StartApp`.
+    float frameTime = 1.f / 60;
+
+    /// Drawing is by far the slowest part of a frame and changes nothing, so only every so-manyth frame is drawn.
+    int drawInterval = 120;
+
+    AppDriver();
+    virtual ~AppDriver();
+
+    void StartApp();
+
+    /// Quits as closing the window does. The data folder stays, so a new start finds the saves.
+    void StopApp() { app.reset(); }
+    void RestartApp();
+    Engine::App& TheApp() { return *app; }
+    const std::filesystem::path& DataFolder() const { return settings.dataFolder; }
+
+    /// Loads a scene made by `build` and runs its first frame.
+    void BuildScene(std::function<void()> build);
+
+    /// Loads one of the registered scenes and runs its first frame.
+    void LoadScene(std::string_view name);
+
+    void RunFrames(int count = 1);
+    void RunFor(float seconds);
+
+    /// False when `done` has not come true within `seconds` of game time.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& done, float seconds = 10);
+
+    // Positions are pixels from the lower left corner. Each call runs the frames that its input takes.
+    void PressFinger(Engine::Vector2 position, int finger = 0);
+    void MoveFinger(Engine::Vector2 position, int finger = 0);
+    void LiftFinger(int finger = 0);
+    void TapAt(Engine::Vector2 position, int finger = 0);
+    void Drag(Engine::Vector2 from, Engine::Vector2 to, float seconds = .25f, int finger = 0);
+    void HoldKey(Engine::Key key);
+    void ReleaseKey(Engine::Key key);
+    void PressKey(Engine::Key key);
+
+    /// Draws the scene and saves it as "screenshots/<name>.png" in the build folder.
+    std::filesystem::path Screenshot(std::string_view name);
+
+protected:
+    /// Called by `StartApp` before the first frame, to register scenes and resources.
+    virtual void OnAppStarted() {}
+
+private:
+    std::unique_ptr<Engine::App> app;
+    Engine::Vector2 fingers[10]{};
+};
+
+}  // namespace Testing
