@@ -37,25 +37,6 @@ struct Task {
     std::string error = {};
 };
 
-std::string ReadWhole(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw Error("cannot read " + file.string());
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
-}
-
-void WriteWhole(const fs::path& file, std::string_view bytes) {
-    fs::create_directories(file.parent_path());
-    // Named after the thread, because two sources may by mistake be writing the same file.
-    const fs::path draft =
-        fmt::format("{}.{}", file.string(), std::hash<std::thread::id>()(std::this_thread::get_id()));
-    std::ofstream stream(draft, std::ios::binary);
-    stream << bytes;
-    stream.close();
-    if (!stream) throw Error("cannot write " + file.string());
-    fs::rename(draft, file);
-}
 
 /// A ledger that is missing or damaged only means that everything is baked.
 Ledger LoadLedger(const fs::path& file) {
@@ -130,6 +111,26 @@ std::map<std::string, std::string> FindMakers(Ledger& ledger, Report& report) {
 }
 
 }  // namespace
+
+std::string ReadWhole(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw Error("cannot read " + file.string());
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return std::move(bytes).str();
+}
+
+void WriteWhole(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(file.parent_path());
+    // Named after the thread, because two sources may by mistake be writing the same file.
+    const fs::path draft =
+        fmt::format("{}.{}", file.string(), std::hash<std::thread::id>()(std::this_thread::get_id()));
+    std::ofstream stream(draft, std::ios::binary);
+    stream << bytes;
+    stream.close();
+    if (!stream) throw Error("cannot write " + file.string());
+    fs::rename(draft, file);
+}
 
 std::string FileStamp(const fs::path& file) {
     std::error_code error;

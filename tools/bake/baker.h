@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bake/formats.h"
@@ -28,5 +29,9 @@ Report BakeFolder(const Options& options);
 
 /// A text that changes whenever the file does; empty if there is no such file.
 std::string FileStamp(const std::filesystem::path& file);
+
+/// These throw when the file cannot be used.
+std::string ReadWhole(const std::filesystem::path& file);
+void WriteWhole(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace Bake

@@ -2,6 +2,7 @@
 
 #include "bake/image/image_format.h"
 #include "bake/job.h"
+#include "bake/model/model_format.h"
 
 namespace Bake {
 namespace {
@@ -16,6 +17,7 @@ constexpr Format formats[] = {
     {".inc", nullptr},
     {".json", Copy},
     {".md", nullptr},
+    {".model", BakeModels},
     {".png", Copy},
     {".txt", Copy},
     {".wav", Copy},

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace Engine {
+
+class SceneObject;
+
+/// A value at a time, in seconds from the start of the clip.
+template <class T>
+struct Keyframe {
+    float time;
+    T value;
+};
+
+/// How a track gets from one key to the next.
+enum class Interpolation {
+    Linear,
+    Smooth,  ///< Eases out of each key and into the next.
+};
+
+/// One animated property of one object. It holds its first and last values outside its keys.
+struct AnimationTrack {
+    enum class Channel { Position, Rotation, Scale, Float };
+    using FloatSetter = std::function<void(SceneObject&, float)>;
+
+    std::string node;  ///< Name of an object anywhere below the animator's; empty for the animator's own object.
+    Channel channel = Channel::Position;
+    std::vector<Keyframe<Vector3>> keys;  ///< Local values in order of time; Euler degrees for a rotation; x for a float.
+    Interpolation interpolation = Interpolation::Linear;
+    std::string property;  ///< Floats only: tracks of different clips blend when node and property are the same.
+    FloatSetter setter;    ///< Floats only.
+
+    Vector3 Sample(float time) const;
+};
+
+/// A named moment of a clip, delivered to the `AnimationEventListener`s beside the animator.
+struct AnimationEvent {
+    float time;  ///< Seconds.
+    std::string name;
+};
+
+/// A motion of a hierarchy of objects. Clips come with a `Model`, or are built in code:
+///
+///     AnimationClip open{.length = 0.2f};
+///     open.Scale("Panel", {{0.f, Vector3(0.8f)}, {0.2f, Vector3(1.f)}})
+///         .Float("", "alpha", SetGroupAlpha, {{0.f, 0.f}, {0.2f, 1.f}});
+struct AnimationClip {
+    std::string name{};
+    float length = 1.f;  ///< Seconds; above 0.
+    bool loop = false;
+    std::vector<AnimationTrack> tracks{};
+    std::vector<AnimationEvent> events{};  ///< In order of time.
+
+    AnimationClip& Position(std::string node, std::vector<Keyframe<Vector3>> keys,
+                            Interpolation interpolation = Interpolation::Smooth);
+    AnimationClip& Rotation(std::string node, std::vector<Keyframe<Vector3>> eulerKeys,
+                            Interpolation interpolation = Interpolation::Smooth);
+    AnimationClip& Scale(std::string node, std::vector<Keyframe<Vector3>> keys,
+                         Interpolation interpolation = Interpolation::Smooth);
+    /// Animates anything else: an alpha, an anchored position, the intensity of a light.
+    AnimationClip& Float(std::string node, std::string property, AnimationTrack::FloatSetter setter,
+                         const std::vector<Keyframe<float>>& keys, Interpolation interpolation = Interpolation::Smooth);
+    AnimationClip& AddEvent(float time, std::string eventName);
+};
+
+}  // namespace Engine
