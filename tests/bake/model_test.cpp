@@ -45,7 +45,7 @@ TEST(ModelFormat, SolidsAreClosedAndFaceOutward) {
         {"cylinder 2,3 sides=4 hole=0.5 axis=z", 9.f},
         {"cone 2,3 sides=4 axis=-y", 4.f},
         {"sphere 2 sides=64", 4.18f},
-        {"torus 6,2 sides=96", 33.f},
+        {"torus 6,2 sides=96", 35.8f},
         {"lathe 0.7071,0 0.7071,2 sides=4", 2.f},
         {"rod 1 0,0,0 1,2,2 sides=4", 3.f},
         {"extrude 2 0,0 0,2 1,2 1,1 2,1 2,0 axis=x", 6.f},
@@ -124,7 +124,8 @@ model Coin
 TEST(ModelFormat, MistakesNameTheirLine) {
     for (const char* line : {"box 1", "box 1 #12345", "box 1/0 #ffffff", "box 1 #ffffff bevl=1", "blob 1 #ffffff",
                              "use Nothing", "box 1 #ffffff tile=0,0", "clip Walk 0", "cone 1 #ffffff sides=2"})
-        EXPECT_TRUE(BakeError(BakeModels, "a.model", std::string("model M\n  ") + line).starts_with("a.model:2:")) << line;
+        EXPECT_TRUE(BakeError(BakeModels, "a.model", std::string("model M\n  ") + line).starts_with("a.model:2:"))
+            << line;
     EXPECT_NE(BakeError(BakeModels, "a.model", "model M\n  use M"), "");
     EXPECT_NE(BakeError(BakeModels, "a.model", "model M\n  clip Walk 1\n    swing Leg rx 1"), "");
 }

@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -33,7 +34,7 @@ std::vector<std::unique_ptr<System>> MakeSystems(const AppSettings& settings) {
     std::vector<std::unique_ptr<System>> systems;
     // physics, navigation
 
-    // animation
+    systems.push_back(MakeAnimationSystem());
 
     systems.push_back(Tween::MakeSystem());
     systems.push_back(Audio::MakeSystem(settings.mixToMemory));

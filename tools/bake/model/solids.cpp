@@ -39,9 +39,12 @@ Solid Loft(const std::vector<Ring>& rings, bool capped = true) {
 
 template <class Function>
 Solid Moved(Solid solid, Function move) {
-    for (Face& face : solid)
+    Solid moved;
+    for (Face& face : solid) {
         for (vec3& point : face.points) point = move(point);
-    return solid;
+        AddFace(moved, std::move(face.points), face.color);
+    }
+    return moved;
 }
 
 /// A corner of a regular polygon that has a flat side towards +x.
@@ -173,8 +176,8 @@ Solid MakeMound(Arguments& arguments, vec3 size, std::uint32_t seed) {
             const vec2 direction = Corner(float(j) + 0.5f * float(r), sides);
             const vec2 p = direction * radius * (1.f + 0.3f * rough * glm::perlin(origin + direction * 1.1f));
             const float bump = 0.7f * rough * glm::perlin(origin + 17.3f + p * 2.7f);
-            ring.push_back(size * vec3(p.x / 2.f, height * (1.f + bump * (flat > 0.f ? 1.f - height : 0.6f)) - 0.5f,
-                                       p.y / 2.f));
+            ring.push_back(
+                size * vec3(p.x / 2.f, height * (1.f + bump * (flat > 0.f ? 1.f - height : 0.6f)) - 0.5f, p.y / 2.f));
         }
     }
     return Triangulated(Loft(rings, false));
@@ -314,7 +317,9 @@ Solid MakePixels(Arguments& arguments, const Line& line) {
             if (!color) color = arguments.ColorOption(std::string(1, letter));
             if (!color) arguments.Fail(std::string("no colour is given for the letter ") + letter);
 
-            const auto wall = [&](vec2 a, vec2 b) { AddFace(solid, {{a, half}, {a, -half}, {b, -half}, {b, half}}, color); };
+            const auto wall = [&](vec2 a, vec2 b) {
+                AddFace(solid, {{a, half}, {a, -half}, {b, -half}, {b, half}}, color);
+            };
             const float left = edge(x), right = edge(x + 1);
             if (at(x, y + 1) == '.') wall({left, bottom}, {right, bottom});
             if (at(x + 1, y) == '.') wall({right, bottom}, {right, top});
@@ -324,7 +329,8 @@ Solid MakePixels(Arguments& arguments, const Line& line) {
             if (at(x + 1, y) == letter) continue;
             const float from = edge(runStart);
             AddFace(solid, {{from, bottom, half}, {right, bottom, half}, {right, top, half}, {from, top, half}}, color);
-            AddFace(solid, {{from, top, -half}, {right, top, -half}, {right, bottom, -half}, {from, bottom, -half}}, color);
+            AddFace(solid, {{from, top, -half}, {right, top, -half}, {right, bottom, -half}, {from, bottom, -half}},
+                    color);
         }
     }
     return solid;
@@ -412,8 +418,10 @@ Solid ReadSolid(Arguments& arguments, const Line& line, Dice& dice, vec3& positi
     const bool isOutline = verb == "extrude" || verb == "pixels";
     const Axis axis = ReadAxis(arguments, isOutline ? "z" : "y");
     const auto seedText = arguments.Option("seed");
-    const std::uint32_t seed = seedText ? Dice(std::uint32_t(std::lround(arguments.Number(*seedText)))).Next() : dice.Next();
-    if (verb != "pixels" && !line.children.empty()) line.children[0].Fail("nothing can be indented under '" + verb + "'");
+    const std::uint32_t seed =
+        seedText ? Dice(std::uint32_t(std::lround(arguments.Number(*seedText)))).Next() : dice.Next();
+    if (verb != "pixels" && !line.children.empty())
+        line.children[0].Fail("nothing can be indented under '" + verb + "'");
 
     Solid solid;
     if (const auto sized = sizedSolids.find(verb); sized != sizedSolids.end()) {

@@ -1,0 +1,155 @@
+#include "engine/animation/animator.h"
+
+#include "support/app_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Testing::IsNear;
+
+struct EventLog : Component, AnimationEventListener {
+    std::vector<std::string> events;
+    std::function<void()> reaction;
+
+    void OnAnimationEvent(std::string_view name) override {
+        events.emplace_back(name);
+        if (reaction) reaction();
+    }
+};
+
+struct CountVisits : StateBehaviour {
+    int visits = 0;
+
+    void OnStateEnter(Animator& animator) override { animator.SetInteger("visits", ++visits); }
+    void OnStateExit(Animator& animator) override { animator.SetBool("left", true); }
+};
+
+/// An arm that rests at y = 1. "Walk" loops it from x = 0 to 4 in a second; "Swing" holds it at z = 2 for a second.
+class AnimatorTest : public Testing::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        frameTime = 1.f / 16;
+
+        AnimationClip walk{.loop = true}, swing;
+        walk.Position("Arm", {{0.f, {0, 1, 0}}, {1.f, {4, 1, 0}}}, Interpolation::Linear).AddEvent(0.f, "Step");
+        swing.Position("Arm", {{0.f, {0, 1, 2}}}).AddEvent(1.f, "Done").AddEvent(0.5f, "Hit");
+        controller->AddState("Idle", AnimationClip());
+        controller->AddState("Walk", walk).AddBehaviour(CountVisits());
+        controller->AddState("Swing", swing).To("Idle").AfterExitTime().Fade(0.f);
+        controller->AnyStateTo("Walk").OnTrigger("Walk").Fade(0.f);
+        controller->states[0].To("Swing").OnTrigger("Swing").Fade(0.5f);
+
+        SceneObject& actor = SceneObject::Create("Actor");
+        arm = actor.AddChild("Body").AddChild("Arm", {0, 1, 0}).transform;
+        log = actor.AddComponent<EventLog>();
+        animator = actor.AddComponent<Animator>();
+        animator->SetController(controller);
+    }
+
+    std::shared_ptr<AnimatorController> controller = std::make_shared<AnimatorController>();
+    Ref<Animator> animator;
+    Ref<Transform> arm;
+    Ref<EventLog> log;
+};
+
+TEST_F(AnimatorTest, OneShotFadesInRaisesEachEventOnceAndReturnsToRest) {
+    animator->SetTrigger("Swing");
+    RunFrames(4);
+    EXPECT_TRUE(animator->IsInState("Swing"));
+    EXPECT_THAT(arm->LocalPosition(), IsNear(Vector3(0, 1, 1), 1e-4f));
+
+    RunFrames(40);
+    EXPECT_THAT(log->events, ElementsAre("Hit", "Done"));
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    EXPECT_THAT(arm->LocalPosition(), IsNear(Vector3(0, 1, 0), 1e-4f));
+}
+
+TEST_F(AnimatorTest, LoopFollowsTheSpeedAndMissesNoCycle) {
+    animator->SetTrigger("Walk");
+    RunFrames(4);
+    animator->SetTrigger("Walk");
+    animator->speed = 0.f;
+    RunFrames(4);
+    EXPECT_FLOAT_EQ(arm->LocalPosition().x, 1.f);
+    EXPECT_FALSE(animator->GetBool("Walk"));
+
+    animator->speed = 52.f;
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(animator->NormalizedTime(), 3.5f);
+    EXPECT_FLOAT_EQ(arm->LocalPosition().x, 2.f);
+    EXPECT_EQ(log->events.size(), 4u);
+}
+
+TEST_F(AnimatorTest, TriggerWaitsForAStateThatUsesIt) {
+    animator->Play("Walk");
+    animator->SetTrigger("Swing");
+    RunFrames(5);
+    EXPECT_TRUE(animator->IsInState("Walk"));
+
+    animator->Play("Idle");
+    RunFrames(1);
+    EXPECT_TRUE(animator->IsInState("Swing"));
+    EXPECT_FALSE(animator->GetBool("Swing"));
+}
+
+TEST_F(AnimatorTest, PlaysFromATimeInUnscaledTimeAndRunsPastTheEnd) {
+    float alpha = -1.f;
+    AnimationClip open;
+    open.Float(
+        "", "alpha", [&](SceneObject&, float value) { alpha = value; }, {{0.f, 0.f}, {1.f, 1.f}},
+        Interpolation::Linear);
+    auto menu = std::make_shared<AnimatorController>();
+    menu->AddState("Open", open);
+    animator->SetController(menu);
+    Time::SetScale(0.f);
+
+    animator->Play("Open", -3.f);
+    EXPECT_EQ(alpha, 0.f);
+    animator->Play(Animator::Hash("Open"), 0.75f);
+    RunFrames(8);
+    EXPECT_FLOAT_EQ(alpha, 0.75f);
+
+    animator->unscaledTime = true;
+    RunFrames(8);
+    EXPECT_FLOAT_EQ(alpha, 1.f);
+    EXPECT_FLOAT_EQ(animator->NormalizedTime(), 1.25f);
+
+    animator->Play("Missing");
+    EXPECT_EQ(TakeErrors("no state"), 1);
+}
+
+TEST_F(AnimatorTest, EachAnimatorHasItsOwnStateBehaviours) {
+    SceneObject& twin = SceneObject::Create("Twin");
+    twin.AddChild("Arm");
+    Animator& other = twin.AddComponent<Animator>();
+    other.SetController(controller);
+
+    animator->Play("Walk");
+    animator->Play("Walk");
+    other.Play("Walk");
+    EXPECT_EQ(animator->GetInteger("visits"), 2);
+    EXPECT_TRUE(animator->GetBool("left"));
+    EXPECT_EQ(other.GetInteger("visits"), 1);
+    EXPECT_FALSE(other.GetBool("left"));
+}
+
+TEST_F(AnimatorTest, EventThatHidesTheObjectEndsTheClipAndReuseStartsAfresh) {
+    log->reaction = [&] { animator->object->SetActive(false); };
+    animator->Play("Swing");
+    animator->speed = 32.f;
+    RunFrames(3);
+    EXPECT_THAT(log->events, ElementsAre("Hit"));
+    EXPECT_FLOAT_EQ(arm->LocalPosition().z, 2.f);
+
+    log->events.clear();
+    animator->object->SetActive(true);
+    RunFrames(1);
+    EXPECT_THAT(log->events, IsEmpty());
+    EXPECT_THAT(arm->LocalPosition(), IsNear(Vector3(0, 1, 0), 1e-4f));
+}
+
+}  // namespace
+}  // namespace Engine
