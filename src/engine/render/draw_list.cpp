@@ -1,0 +1,48 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/render_queue.h"
+#include "engine/scene/transform.h"
+
+namespace Engine {
+
+void DrawList::Clear() {
+    state = {};
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+}
+
+void DrawList::AddQuad(const std::array<DrawVertex, 4>& corners) {
+    static constexpr int quad[] = {0, 1, 2, 0, 2, 3};
+    AddTriangles(corners, quad);
+}
+
+void DrawList::AddRect(Rect rect, Rect uv, Color color) {
+    const auto corner = [&](float right, float up) {
+        return DrawVertex{{rect.x + rect.width * right, rect.y + rect.height * up, 0.f},
+                          {uv.x + uv.width * right, uv.y + uv.height * up},
+                          color};
+    };
+    AddQuad({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+}
+
+void DrawList::AddTriangles(std::span<const DrawVertex> newVertices, std::span<const int> newIndices) {
+    if (newIndices.empty()) return;
+    if (batches.empty() || batches.back().state != state) batches.push_back({state, static_cast<int>(indices.size())});
+    batches.back().indexCount += static_cast<int>(newIndices.size());
+    for (int index : newIndices) indices.push_back(static_cast<std::uint32_t>(vertices.size() + index));
+    vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());
+}
+
+std::optional<Bounds> DrawListRenderer::WorldBounds() const {
+    if (list.Empty()) return std::nullopt;
+    Bounds bounds{list.Vertices().front().position, list.Vertices().front().position};
+    for (const DrawVertex& vertex : list.Vertices()) bounds.Encapsulate(vertex.position);
+    return bounds.Transformed(transform->LocalToWorld());
+}
+
+void DrawListRenderer::Submit(RenderQueue& queue) {
+    queue.Add(list, GetMaterial().get(), transform->LocalToWorld());
+}
+
+}  // namespace Engine

@@ -1,0 +1,181 @@
+#include "engine/render/gpu/objects.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <utility>
+
+#include "engine/render/gpu/device.h"
+#include "engine/render/texture.h"
+
+namespace Engine::Gpu {
+namespace {
+
+/// RGBA pixels on their way to the device.
+struct Level {
+    int width;
+    int height;
+    std::vector<std::uint8_t> bytes;
+
+    std::uint8_t* At(int x, int y) {
+        return &bytes[4 * (std::size_t(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1))];
+    }
+};
+
+/// The mean of some pixels, in which each colour counts by its opacity.
+struct Mean {
+    int sum[4] = {};
+
+    void Add(const std::uint8_t* pixel) {
+        for (int c = 0; c < 3; ++c) sum[c] += pixel[c] * pixel[3];
+        sum[3] += pixel[3];
+    }
+    void WriteColor(std::uint8_t* pixel) const {
+        for (int c = 0; c < 3 && sum[3] > 0; ++c) pixel[c] = static_cast<std::uint8_t>(sum[c] / sum[3]);
+    }
+};
+
+/// Gives invisible pixels the colour of their visible neighbours, so that smooth filtering shows no dark fringe.
+void SpreadColors(Level& level) {
+    for (int y = 0; y < level.height; ++y) {
+        for (int x = 0; x < level.width; ++x) {
+            if (level.At(x, y)[3] != 0) continue;
+            Mean mean;
+            for (int i = 0; i < 9; ++i) mean.Add(level.At(x + i % 3 - 1, y + i / 3 - 1));
+            mean.WriteColor(level.At(x, y));
+        }
+    }
+}
+
+Level Halve(Level& level) {
+    Level half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}};
+    half.bytes.resize(std::size_t{4} * half.width * half.height);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            Mean mean;
+            for (int i = 0; i < 4; ++i) mean.Add(level.At(2 * x + i % 2, 2 * y + i / 2));
+            mean.WriteColor(half.At(x, y));
+            half.At(x, y)[3] = static_cast<std::uint8_t>((mean.sum[3] + 2) / 4);
+        }
+    }
+    return half;
+}
+
+int LevelCount(const Texture& source) {
+    if (!source.GetSampling().mipmaps || source.Format() != TextureFormat::Rgba) return 1;
+    const int all = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(source.Width(), source.Height()))));
+    return std::clamp(source.GetSampling().maxLevel + 1, 1, all);
+}
+
+void Allocate(const Texture& source) {
+    const bool alpha = source.Format() == TextureFormat::Alpha;
+    const bool point = source.GetSampling().filter == TextureFilter::Point;
+    const int levels = LevelCount(source);
+    const GLint filter = point ? GL_NEAREST : GL_LINEAR;
+    const GLint mipFilter = point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_NEAREST;
+    const GLint wrap = source.GetSampling().wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+
+    glTexStorage2D(GL_TEXTURE_2D, levels, alpha ? GL_R8 : GL_RGBA8, source.Width(), source.Height());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? mipFilter : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (!alpha) return;
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
+void DescribeAttribute(GLuint index, GLint size, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+Handle::Handle(Kind kind) : context(Device::ContextId()), kind(kind) {
+    switch (kind) {
+        case Kind::Texture: glGenTextures(1, &name); break;
+        case Kind::Buffer: glGenBuffers(1, &name); break;
+        case Kind::VertexArray: glGenVertexArrays(1, &name); break;
+        case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
+        case Kind::Renderbuffer: glGenRenderbuffers(1, &name); break;
+        case Kind::Program: name = glCreateProgram(); break;
+    }
+}
+
+Handle& Handle::operator=(Handle&& other) noexcept {
+    std::swap(name, other.name);
+    std::swap(context, other.context);
+    std::swap(kind, other.kind);
+    return *this;
+}
+
+Handle::~Handle() {
+    if (!*this) return;
+    switch (kind) {
+        case Kind::Texture:
+            glDeleteTextures(1, &name);
+            Device::Current().ForgetTextures();
+            break;
+        case Kind::Buffer: glDeleteBuffers(1, &name); break;
+        case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
+        case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
+        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+        case Kind::Program: glDeleteProgram(name); break;
+    }
+}
+
+Handle::operator bool() const {
+    return name != 0 && context == Device::ContextId();
+}
+
+void TextureObject::Upload(const Texture& source, int from, int to) {
+    const bool fresh = !texture;
+    if (fresh) texture = Handle(Handle::Kind::Texture);
+    Device::Current().BindTexture(0, texture);
+    if (fresh) Allocate(source);
+
+    if (source.Format() == TextureFormat::Alpha) {
+        if (fresh) from = 0, to = source.Height();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, source.Width(), to - from, GL_RED, GL_UNSIGNED_BYTE,
+                        &source.Bytes()[std::size_t(from) * source.Width()]);
+        return;
+    }
+    Level level{source.Width(), source.Height(), {source.Bytes().begin(), source.Bytes().end()}};
+    for (int index = 0; index < LevelCount(source); ++index) {
+        if (index > 0) level = Halve(level);
+        if (source.GetSampling().filter == TextureFilter::Linear) SpreadColors(level);
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.bytes.data());
+    }
+}
+
+void Vertex::SetNormal(Vector3 value) {
+    for (int i = 0; i < 3; ++i) normal[i] = static_cast<std::int8_t>(std::clamp(value[i], -1.f, 1.f) * 127.f);
+}
+
+void MeshObject::Upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, bool everyFrame) {
+    const bool fresh = !vertexArray;
+    if (fresh) {
+        vertexArray = Handle(Handle::Kind::VertexArray);
+        vertexBuffer = Handle(Handle::Kind::Buffer);
+        indexBuffer = Handle(Handle::Kind::Buffer);
+    }
+    const GLenum usage = everyFrame ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    glBindVertexArray(vertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+    if (!fresh) return;
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 4, GL_FLOAT, offsetof(Vertex, uv));  // Both UV sets.
+    DescribeAttribute(2, 4, GL_BYTE, offsetof(Vertex, normal));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+}  // namespace Engine::Gpu

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/math.h"
+
+namespace Engine {
+class Texture;
+}
+
+/// The renderer's inside: the only code that talks to GL.
+namespace Engine::Gpu {
+
+/// Owns one GL object. Textures and meshes may outlive the context that they were sent to; their handles then test
+/// false and delete nothing.
+class Handle {
+public:
+    enum class Kind : std::uint8_t { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program };
+
+    Handle() = default;
+    explicit Handle(Kind kind);
+    Handle(Handle&& other) noexcept { *this = std::move(other); }
+    Handle& operator=(Handle&& other) noexcept;
+    ~Handle();
+
+    explicit operator bool() const;
+    unsigned Name() const { return name; }
+
+private:
+    unsigned name = 0;
+    int context = 0;
+    Kind kind = Kind::Texture;
+};
+
+struct TextureObject {
+    /// Sends rows `from` up to `to`; everything the first time.
+    void Upload(const Texture& source, int from, int to);
+
+    Handle texture;
+    Handle framebuffer;  ///< Once something has drawn into it.
+    Handle depth;
+};
+
+inline std::array<std::uint8_t, 4> Pack(Color color) {
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255.f + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+/// The one vertex layout. A software rasteriser compiles every shader anew for each layout that it meets.
+struct Vertex {
+    void SetNormal(Vector3 value);
+
+    Vector3 position{0.f};
+    Vector2 uv{0.f};
+    Vector2 lightUv{0.f};
+    std::int8_t normal[4] = {0, 127, 0, 0};
+    std::array<std::uint8_t, 4> color{255, 255, 255, 255};
+};
+
+struct IndexRange {
+    int first = 0;
+    int count = 0;
+};
+
+struct MeshObject {
+    void Upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, bool everyFrame = false);
+
+    Handle vertexArray;
+    Handle vertexBuffer;
+    Handle indexBuffer;
+    std::vector<IndexRange> subMeshes;
+};
+
+}  // namespace Engine::Gpu

@@ -1,0 +1,152 @@
+#include "engine/render/mesh.h"
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/render/gpu/objects.h"
+
+namespace Engine {
+namespace {
+
+/// How far texture coordinates are drawn in toward their triangles: a sixteenth of a texel in an atlas of 256.
+constexpr float uvInset = 1.f / 4096.f;
+
+/// Rounding in the rasteriser can carry a coordinate that lies on the edge of an atlas tile over into the next tile,
+/// which shows as sparkling seams.
+void InsetUvs(std::span<Gpu::Vertex> vertices, std::span<const std::uint32_t> indices) {
+    std::vector<Vector2> pull(vertices.size(), Vector2(0.f));
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const auto corners = indices.subspan(i, 3);
+        const Vector2 middle = (vertices[corners[0]].uv + vertices[corners[1]].uv + vertices[corners[2]].uv) / 3.f;
+        for (std::uint32_t corner : corners) pull[corner] += middle - vertices[corner].uv;
+    }
+    for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i].uv += glm::clamp(pull[i], -uvInset, uvInset);
+}
+
+/// Assigning a list its own elements is a natural thing for a caller to do, and `assign` does not allow it.
+template <class T>
+void Replace(std::vector<T>& list, std::span<const T> values) {
+    if (values.data() == list.data()) {
+        list.resize(values.size());
+    } else {
+        list.assign(values.begin(), values.end());
+    }
+}
+
+}  // namespace
+
+Mesh::Mesh() = default;
+Mesh::~Mesh() = default;
+
+std::shared_ptr<Mesh> Mesh::Clone() const {
+    auto copy = std::make_shared<Mesh>();
+    copy->vertices = vertices;
+    copy->normals = normals;
+    copy->uvs = uvs;
+    copy->lightUvs = lightUvs;
+    copy->colors = colors;
+    copy->subMeshes = subMeshes;
+    copy->bounds = bounds;
+    return copy;
+}
+
+// The memory goes too: a pool of meshes would otherwise grow until each is as large as the largest ever was.
+void Mesh::Clear() {
+    const auto release = [](auto&... lists) { ((lists.clear(), lists.shrink_to_fit()), ...); };
+    release(vertices, normals, uvs, lightUvs, colors, subMeshes);
+    bounds = {};
+    device.reset();
+    changed = true;
+}
+
+void Mesh::SetVertices(std::span<const Vector3> values) {
+    Replace(vertices, values);
+    Vector3 low = vertices.empty() ? Vector3(0.f) : vertices.front();
+    Vector3 high = low;
+    for (const Vector3& vertex : vertices) {
+        low = glm::min(low, vertex);
+        high = glm::max(high, vertex);
+    }
+    bounds = {low, high};
+    changed = true;
+}
+
+void Mesh::SetNormals(std::span<const Vector3> values) {
+    Replace(normals, values);
+    changed = true;
+}
+
+void Mesh::SetUvs(std::span<const Vector2> values) {
+    Replace(uvs, values);
+    changed = true;
+}
+
+void Mesh::SetLightUvs(std::span<const Vector2> values) {
+    Replace(lightUvs, values);
+    changed = true;
+}
+
+void Mesh::SetColors(std::span<const Color> values) {
+    Replace(colors, values);
+    changed = true;
+}
+
+void Mesh::SetTriangles(std::span<const int> indices, int subMesh) {
+    if (subMesh >= SubMeshCount()) subMeshes.resize(subMesh + 1);
+    Replace(subMeshes.at(subMesh), indices);
+    changed = true;
+}
+
+const std::vector<int>& Mesh::Triangles(int subMesh) const {
+    static const std::vector<int> none;
+    return subMesh >= 0 && subMesh < SubMeshCount() ? subMeshes[subMesh] : none;
+}
+
+void Mesh::RecalculateNormals() {
+    normals.assign(vertices.size(), Vector3(0.f));
+    for (const std::vector<int>& indices : subMeshes) {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Vector3& first = vertices.at(indices[i]);
+            const Vector3 normal = glm::cross(vertices.at(indices[i + 1]) - first, vertices.at(indices[i + 2]) - first);
+            for (std::size_t corner = i; corner < i + 3; ++corner) normals[indices[corner]] += normal;
+        }
+    }
+    for (Vector3& normal : normals) {
+        normal = glm::dot(normal, normal) > 0.f ? glm::normalize(normal) : Vector3(0.f, 1.f, 0.f);
+    }
+    changed = true;
+}
+
+void Mesh::ShiftUvs(Vector2 offset) {
+    for (Vector2& uv : uvs) uv += offset;
+    changed = true;
+}
+
+Gpu::MeshObject& Mesh::OnDevice() const {
+    if (!device) device = std::make_unique<Gpu::MeshObject>();
+    if (!changed && device->vertexArray) return *device;
+    changed = false;
+
+    std::vector<Gpu::Vertex> packed(vertices.size());
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        packed[i].position = vertices[i];
+        if (i < uvs.size()) packed[i].uv = uvs[i];
+        if (i < lightUvs.size()) packed[i].lightUv = lightUvs[i];
+        if (i < normals.size()) packed[i].SetNormal(normals[i]);
+        if (i < colors.size()) packed[i].color = Gpu::Pack(colors[i]);
+    }
+    std::vector<std::uint32_t> indices;
+    device->subMeshes.clear();
+    for (const std::vector<int>& part : subMeshes) {
+        const bool sound = std::ranges::all_of(part, [&](int index) { return index >= 0 && index < VertexCount(); });
+        if (!sound) Log::Error("A mesh has triangles with vertices that it lacks");
+        const int count = sound ? static_cast<int>(part.size() / 3 * 3) : 0;
+        device->subMeshes.push_back({static_cast<int>(indices.size()), count});
+        indices.insert(indices.end(), part.begin(), part.begin() + count);
+    }
+    InsetUvs(packed, indices);
+    device->Upload(packed, indices);
+    return *device;
+}
+
+}  // namespace Engine

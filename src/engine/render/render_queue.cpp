@@ -1,0 +1,196 @@
+#include "engine/render/render_queue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/render_scene.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+namespace {
+
+using Gpu::Uniform;
+
+const Material plainMaterial = [] {
+    Material material;
+    material.lit = false;
+    material.blend = BlendMode::Alpha;
+    return material;
+}();
+
+/// 0 for a point inside.
+float Gap(const Bounds& bounds, Vector3 point) {
+    return glm::distance(bounds.ClosestPoint(point), point);
+}
+
+}  // namespace
+
+const Gpu::MeshObject& ListStream::Upload(const DrawList& list) {
+    packed.resize(list.Vertices().size());
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        packed[i].position = list.Vertices()[i].position;
+        packed[i].uv = list.Vertices()[i].uv;
+        packed[i].color = Gpu::Pack(list.Vertices()[i].color);
+    }
+    mesh.Upload(packed, list.Indices(), true);
+    return mesh;
+}
+
+void RenderQueue::Gather(const Camera& camera) {
+    view = View(camera);
+    items.clear();
+    opaque.clear();
+    blended.clear();
+    water = nullptr;
+    GatherLights();
+
+    for (Renderer* renderer : RenderScene::Current().renderers) {
+        const std::optional<Bounds> bounds = renderer->WorldBounds();
+        if (!bounds || renderer->tint.a <= 0.f) continue;
+        const float distance = Gap(*bounds, view.position);
+        if (distance > view.reach || !view.MaySee(*bounds)) continue;
+        const int layer = renderer->object->Layer();
+        const float limit = camera.layerCullDistances.at(layer);
+        if (!(camera.cullingMask & 1u << layer) || (limit > 0.f && distance > limit)) continue;
+        source = {*bounds, renderer->tint, 1u << layer, glm::distance(bounds->Center(), view.position)};
+        renderer->Submit(*this);
+    }
+}
+
+void RenderQueue::GatherLights() {
+    lights.clear();
+    for (const Light* light : RenderScene::Current().lights) {
+        if (light->type != LightType::Point || light->intensity <= 0.f || light->range <= 0.f) continue;
+        const Vector3 place = light->transform->Position();
+        if (glm::distance(place, view.position) > view.reach + light->range) continue;
+        const Vector3 color = light->color.Rgb() * light->intensity;
+        lights.push_back({place, light->range, color, light->cullingMask});
+    }
+}
+
+void RenderQueue::Add(const Mesh& mesh, int subMesh, const Material& material, const Matrix4& model) {
+    Push({source, &material, &mesh, subMesh, nullptr, model}, material.blend);
+}
+
+void RenderQueue::Add(const DrawList& list, const Material* material, const Matrix4& model) {
+    if (list.Empty()) return;
+    Push({source, material ? material : &plainMaterial, nullptr, 0, &list, model}, list.Batches().front().state.blend);
+}
+
+Color RenderQueue::BeginList(DrawList& list, const Material* material) const {
+    if (!material) material = &plainMaterial;
+    list.Clear();
+    list.SetTexture(material->texture);
+    list.SetBlend(material->blend);
+    return material->lit ? view.light : Color::white;
+}
+
+void RenderQueue::Push(const Item& item, BlendMode blend) {
+    const bool solid = blend == BlendMode::Opaque && item.source.tint.a >= 1.f;
+    (solid ? opaque : blended).push_back(static_cast<int>(items.size()));
+    items.push_back(item);
+}
+
+// Near to far, so that hidden pixels fail the depth test before they are shaded. Within each doubling of the distance
+// the textures are kept together, which saves state changes.
+void RenderQueue::DrawOpaque() {
+    std::ranges::sort(opaque, {}, [&](int index) {
+        const Item& item = items[index];
+        const int band = item.material->overlay ? -1 : std::ilogb(item.source.distance / 8.f + 1.f);
+        return std::tuple(band, item.material->alphaTest, item.material->texture.get(), item.source.distance, index);
+    });
+    for (int index : opaque) Draw(items[index]);
+}
+
+void RenderQueue::DrawBlended() {
+    std::ranges::sort(blended, {}, [&](int index) {
+        const Item& item = items[index];
+        return std::tuple(item.material->overlay, item.material->order, -item.source.distance, index);
+    });
+    for (int index : blended) Draw(items[index]);
+}
+
+void RenderQueue::WarmUp(const Material& material) {
+    Mesh point;
+    point.SetVertices(std::array{Vector3(0.f)});
+    point.SetTriangles(std::array{0, 0, 0});
+    Item item{{}, &material, &point, 0, nullptr, Matrix4(1.f)};
+    Draw(item);
+    if (material.lightMap) return;  // The landscape never fades.
+    item.source.tint.a = 0.5f;
+    Draw(item);
+}
+
+void RenderQueue::Draw(const Item& item) {
+    if (item.mesh) {
+        Apply(item, item.material->texture.get(), item.material->blend);
+        const Gpu::MeshObject& mesh = item.mesh->OnDevice();
+        device.Draw(mesh, mesh.subMeshes[item.subMesh]);
+        return;
+    }
+    const Gpu::MeshObject& mesh = stream.Upload(*item.list);
+    for (const DrawList::Batch& batch : item.list->Batches()) {
+        Apply(item, batch.state.texture.get(), batch.state.blend);
+        device.Draw(mesh, {batch.firstIndex, batch.indexCount});
+    }
+}
+
+void RenderQueue::Apply(const Item& item, const Texture* texture, BlendMode blend) {
+    const Material& material = *item.material;
+    const bool lit = material.lit && item.mesh;
+    const bool filled = material.fillAmount < 1.f;
+    const Texture* lightMap = lit ? material.lightMap.get() : nullptr;
+    const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0.f;
+    const bool fading = blend == BlendMode::Opaque && item.source.tint.a < 1.f;
+
+    device.SetState({
+        .blend = fading ? BlendMode::Alpha : blend,
+        .cull = material.twoSided || item.list ? Gpu::Cull::None : mirrored ? Gpu::Cull::Front : Gpu::Cull::Back,
+        .depthTest = true,
+        .depthWrite = blend == BlendMode::Opaque || material.blendWritesDepth,
+        .overlay = material.overlay,
+    });
+    const auto when = [](bool condition, Gpu::Feature feature) { return condition ? unsigned{feature} : 0u; };
+    device.Use(Gpu::Shader::Surface, when(texture, Gpu::Textured) | when(lit, Gpu::Lit) |
+                                         when(lightMap, Gpu::LightMapped) | when(filled, Gpu::Filled) |
+                                         when(texture && material.alphaTest, Gpu::AlphaTested));
+    device.SetTextures(texture, lightMap);
+
+    const Color color = material.color * item.source.tint;
+    device.Set(Uniform::Model, item.model);
+    device.Set(Uniform::Color, Vector4(color.Rgb(), color.a * material.tintWeight));
+    device.Set(Uniform::UvTransform, Vector4(material.textureScale, material.textureOffset));
+    device.Set(Uniform::Params, Vector4(material.lightMapOffset, material.fog, blend != BlendMode::Additive));
+    if (filled) device.Set(Uniform::Fill, material.fillAmount);
+    if (lit) ApplyLights(item.source);
+}
+
+void RenderQueue::ApplyLights(const Source& lit) {
+    struct Choice {
+        float weight = 0.f;
+        const PointLight* light = nullptr;
+    };
+    std::array<Choice, Gpu::maxPointLights> best{};
+    for (const PointLight& light : lights) {
+        if (!(light.mask & lit.layerBit) || Gap(lit.bounds, light.position) >= light.range) continue;
+        const float weight = glm::length(light.color) / (1.f + glm::distance(lit.bounds.Center(), light.position));
+        Choice& weakest = *std::ranges::min_element(best, {}, &Choice::weight);
+        if (weight > weakest.weight) weakest = {weight, &light};
+    }
+    std::array<Vector4, Gpu::maxPointLights> places;
+    std::array<Vector4, Gpu::maxPointLights> colors;
+    int count = 0;
+    for (const Choice& choice : best) {
+        if (!choice.light) continue;
+        places[count] = Vector4(choice.light->position - view.position, 1.f / choice.light->range);
+        colors[count++] = Vector4(choice.light->color, 0.f);
+    }
+    device.Set(Uniform::LightCount, count);
+    device.Set(Uniform::LightPlaces, std::span(places).first(count));
+    device.Set(Uniform::LightColors, std::span(colors).first(count));
+}
+
+}  // namespace Engine

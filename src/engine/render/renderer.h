@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/math/geometry.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+class RenderQueue;
+
+/// A component that cameras draw while it is enabled and its object is active.
+class Renderer : public Component {
+public:
+    /// One per sub-mesh. Any further ones draw the last sub-mesh again, on top: a flash, for example.
+    std::vector<std::shared_ptr<Material>> materials;
+    /// Multiplies the colour of every material, for this renderer only. An alpha below 1 fades even opaque ones.
+    Color tint;
+
+    /// The first material; null when there is none.
+    std::shared_ptr<Material> GetMaterial() const { return materials.empty() ? nullptr : materials.front(); }
+    void SetMaterial(std::shared_ptr<Material> material);
+    /// The first material, replaced by a copy beforehand if anything else holds it, so that changes stay local.
+    Material& OwnMaterial();
+
+    /// The world-space box around what is drawn; none while there is nothing to draw.
+    virtual std::optional<Bounds> WorldBounds() const = 0;
+    /// Hands a camera that sees the bounds what there is to draw.
+    virtual void Submit(RenderQueue& queue) = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class RenderScene;
+    int slot = -1;  ///< Place in the list of enabled renderers.
+};
+
+/// Draws a mesh at its object's transform.
+class MeshRenderer : public Renderer {
+public:
+    std::shared_ptr<Mesh> mesh;
+
+    MeshRenderer& Set(std::shared_ptr<Mesh> newMesh, std::shared_ptr<Material> material);
+    /// The mesh, replaced by a copy beforehand if anything else holds it, so that changes stay local.
+    Mesh& OwnMesh();
+
+    std::optional<Bounds> WorldBounds() const override;
+    void Submit(RenderQueue& queue) override;
+};
+
+}  // namespace Engine
