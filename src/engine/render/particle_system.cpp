@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/render/render_queue.h"
 #include "engine/render/render_scene.h"

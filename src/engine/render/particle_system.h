@@ -23,7 +23,7 @@ struct Particle {
     float rotation = 0.f;  ///< Degrees, clockwise.
     float spin = 0.f;      ///< Degrees a second.
     float startSize = 1.f;
-    Color startColor::white;
+    Color startColor;
     float startLifetime = 1.f;
     float remainingLifetime = 1.f;
 
@@ -88,7 +88,7 @@ public:
     float drag = 0.f;           ///< Share of the speed lost per second.
     float flutter = 0.f;        ///< Metres a second of sideways sway: snowflakes, bubbles.
     float endSize = 1.f;        ///< Factor on the size that is reached at death.
-    Color endTint;  ///< Factor on the colour that is reached at death.
+    Color endTint;              ///< Factor on the colour that is reached at death.
     float fadeIn = 0.f;         ///< Share of the life over which a particle appears.
     float fadeOut = 0.f;        ///< Share of the life over which it vanishes.
     float stretch = 0.f;        ///< Seconds of travel by which a particle is drawn out along its velocity: rain.
