@@ -16,6 +16,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/window.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/stage.h"
 #include "engine/tween/tween.h"
@@ -38,7 +39,7 @@ std::vector<std::unique_ptr<System>> MakeSystems(const AppSettings& settings) {
 
     systems.push_back(Tween::MakeSystem());
     systems.push_back(Audio::MakeSystem(settings.mixToMemory));
-    // render
+    systems.push_back(MakeRenderSystem());
 
     // ui
 

@@ -18,6 +18,9 @@ void DrawOnScreen(const DrawList& list);
 /// first seen. This happens by itself before a scene's first frame.
 void WarmUpShaders();
 
+/// Waits until the device has drawn everything: for timing frames that are not shown.
+void Finish();
+
 /// What was last drawn to the window.
 std::shared_ptr<Texture> CaptureScreen();
 /// False when the PNG file could not be written.

@@ -214,3 +214,7 @@ void Device::Draw(const MeshObject& mesh, IndexRange range) {
 }
 
 }  // namespace Engine::Gpu
+
+void Engine::Graphics::Finish() {
+    glFinish();
+}
