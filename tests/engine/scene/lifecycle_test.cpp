@@ -1,0 +1,142 @@
+#include "engine/tween/tween.h"
+#include "support/app_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Trace = std::vector<std::string>;
+
+/// Writes each of its hooks into a trace.
+class Probe : public Behaviour {
+public:
+    explicit Probe(Trace* trace) : trace(*trace) {}
+
+    std::function<void()> whenCreated = [] {}, whenUpdated = [] {};
+
+private:
+    void Note(const char* hook) { trace.push_back(object->name + " " + hook); }
+    void OnCreate() override { Note("create"), whenCreated(); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { Note("update"), whenUpdated(); }
+    void OnLateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnAppQuit() override { Note("quit"); }
+
+    Trace& trace;
+};
+
+class Lifecycle : public Testing::AppTest {
+protected:
+    Probe& AddProbe(std::string name, Transform* parent = nullptr) {
+        return SceneObject::Create(std::move(name), parent).AddComponent<Probe>(&trace);
+    }
+    Trace Take() { return std::exchange(trace, {}); }
+
+    Trace trace;
+};
+
+TEST_F(Lifecycle, ASceneIsBuiltWholeBeforeItsHooksRunInOrder) {
+    size_t seenByFirstHook = 0;
+    BuildScene([&] {
+        AddProbe("late").order = 1;
+        AddProbe("a").whenCreated = [&] { seenByFirstHook = Scene::FindAll<Probe>().size(); };
+        AddProbe("off").SetEnabled(false);
+        AddProbe("hidden").object->SetActive(false);
+        EXPECT_THAT(trace, IsEmpty());
+    });
+    EXPECT_THAT(Take(), ElementsAre("a create", "a enable", "off create", "late create", "late enable", "a start",
+                                    "late start", "a update", "late update", "a late", "late late"));
+    EXPECT_EQ(seenByFirstHook, 3u);
+
+    StopApp();
+    EXPECT_THAT(Take(), ElementsAre("a quit", "off quit", "late quit", "late disable", "late destroy", "a disable",
+                                    "a destroy", "off destroy"));
+}
+
+TEST_F(Lifecycle, CopiesAndFirstActivationsRunTheCreationHookInsideTheCall) {
+    const Template recipe{"Box", [&](SceneObject& root) { root.AddComponent<Probe>(&trace); }};
+    Instantiate(recipe);
+    EXPECT_THAT(Take(), ElementsAre("Box(Clone) create", "Box(Clone) enable"));
+
+    SceneObject& waiting = InstantiateInactive(recipe);
+    EXPECT_THAT(Take(), IsEmpty());
+    waiting.SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("Box(Clone) create", "Box(Clone) enable"));
+}
+
+TEST_F(Lifecycle, SwitchingOffAndOnNeitherDoublesNorReordersUpdates) {
+    Probe& first = AddProbe("a");
+    AddProbe("b");
+    RunFrames();
+    for (const int framesOff : {0, 2}) {
+        first.SetEnabled(false);
+        RunFrames(framesOff);
+        first.SetEnabled(true);
+        Take();
+        RunFrames();
+        EXPECT_THAT(Take(), ElementsAre("a update", "b update", "a late", "b late"));
+    }
+}
+
+TEST_F(Lifecycle, DeadReferencesTestFalseAndUsingOneEndsOnlyThatHook) {
+    Ref<Probe> parent = AddProbe("parent");
+    Ref<Probe> child = AddProbe("child", parent->transform);
+    parent->object->Destroy();
+    EXPECT_TRUE(child);
+    RunFrames();
+    AddProbe("user").whenUpdated = [&] { child->SetEnabled(true); };
+    AddProbe("bystander");
+    EXPECT_FALSE(parent || child) << "although their slots are in use again";
+
+    Take();
+    RunFrames();
+    EXPECT_EQ(TakeErrors("Probe of \"user\""), 1);
+    EXPECT_THAT(trace, testing::IsSupersetOf({"user late", "bystander update"}));
+}
+
+TEST_F(Lifecycle, ALoadFromInsideAHookWaitsForTheFrameToEndAndSparesKeptObjects) {
+    Scene::Register({"Next", [&] { AddProbe("new"); }});
+    AddProbe("old").whenUpdated = [] { Scene::Load("Next"); };
+    Ref<SceneObject> kept = SceneObject::Create("kept");
+    kept->KeepAcrossScenes();
+    Take();
+    RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("old start", "old update", "old late", "old disable", "old destroy", "new create",
+                                    "new enable", "new start"));
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(Scene::Name(), "Next");
+}
+
+TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndFollowsTheParentsActivity) {
+    SceneObject& parent = SceneObject::Create("parent");
+    parent.transform->SetLocal({1, 2, 3}, Euler(0, 90, 0), Vector3(2));
+    Probe& child = AddProbe("child");
+    child.transform->SetPosition({5, 2, 3});
+    parent.SetActive(false);
+    child.transform->SetParent(parent.transform);
+
+    EXPECT_THAT(child.transform->LocalPosition(), Testing::IsNear(Vector3(0, 0, 2), 1e-5f));
+    EXPECT_THAT(child.transform->Forward(), Testing::IsNear(Axis::forward, 1e-5f));
+    EXPECT_FALSE(child.IsActiveAndEnabled());
+}
+
+TEST_F(Lifecycle, TweensOutliveDeactivationAndCancelledOnesNeverComplete) {
+    SceneObject& object = SceneObject::Create("mover");
+    Tween::MoveLocal(object, {4, 0, 0}, 1).OnComplete([&] { trace.push_back("moved"); });
+    const Tween cancelled = Tween::Scale(object, Vector3(3), 1).OnComplete([&] { trace.push_back("scaled"); });
+    object.SetActive(false);
+    RunFor(.5f);
+    cancelled.Cancel();
+    RunFor(.5f);
+
+    EXPECT_EQ(object.transform->Position(), Vector3(4, 0, 0));
+    EXPECT_THAT(object.transform->LocalScale(), Testing::IsNear(Vector3(2), 1e-3f));
+    EXPECT_THAT(trace, ElementsAre("moved"));
+}
+
+}  // namespace
+}  // namespace Engine
