@@ -1,5 +1,6 @@
 #include "bake/formats.h"
 
+#include "bake/blueprint_format.h"
 #include "bake/image/image_format.h"
 #include "bake/job.h"
 #include "bake/model/model_format.h"
@@ -13,6 +14,7 @@ void Copy(Job& job) {
 
 // clang-format off
 constexpr Format formats[] = {
+    {".blueprint", BakeBlueprint},
     {".image", Images::BakeImages},
     {".inc", nullptr},
     {".json", Copy},

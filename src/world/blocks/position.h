@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/math/vector.h"
+#include "engine/math/math.h"
 
 namespace Vornhold {
 
