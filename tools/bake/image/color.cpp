@@ -61,7 +61,7 @@ bool NextIsColor(const Words& words) {
 }
 
 Color Shade(Color color, float factor) {
-    const glm::vec3 response = factor < 1 ? glm::vec3(0.92f, 1.04f, 0.9f) : glm::vec3(1.1f, 0.96f, 0.82f);
+    const glm::vec3 response = factor < 1 ? glm::vec3(0.97f, 1.02f, 0.91f) : glm::vec3(1.1f, 0.96f, 0.82f);
     const glm::vec3 shaded = glm::vec3(color) * glm::pow(glm::vec3(std::max(factor, 0.f)), response);
     return {glm::min(shaded, color.a), color.a};
 }
