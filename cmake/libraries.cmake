@@ -8,11 +8,11 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 # Only the engine links these, so only the engine can include them.
-pkg_check_modules(DEVICE REQUIRED sdl2 glesv2 bullet openal freetype2 fontconfig)
+pkg_check_modules(DEVICE REQUIRED sdl2 glesv2 bullet-float64 openal freetype2 fontconfig)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(device_libraries INTERFACE)
 target_include_directories(device_libraries SYSTEM INTERFACE ${DEVICE_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR})
-target_link_libraries(device_libraries INTERFACE ${DEVICE_LIBRARIES} Recast Detour DetourCrowd)
+target_link_libraries(device_libraries INTERFACE ${DEVICE_LIBRARIES} Recast Detour)
 
 # Headers that nearly every file needs. Nothing of our own is listed, so that no edit rebuilds everything.
 set(COMMON_HEADERS

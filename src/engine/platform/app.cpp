@@ -14,6 +14,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_system.h"
@@ -33,7 +34,7 @@ bool quitting = false;
 /// Within each phase of a frame the systems run in this order. The renderer draws before the UI.
 std::vector<std::unique_ptr<System>> MakeSystems(const AppSettings& settings) {
     std::vector<std::unique_ptr<System>> systems;
-    // physics, navigation
+    systems.push_back(Physics::MakeSystem());
 
     systems.push_back(MakeAnimationSystem());
 

@@ -1,0 +1,144 @@
+#include "engine/physics/detail/convex.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+#include <algorithm>
+
+namespace Engine::Collide {
+namespace {
+
+constexpr double Tolerance = 1e-6;    // Metres; gaps are closed this exactly.
+constexpr double Parallel = 1e-5;     // A path that nears a surface more slowly than this runs along it.
+constexpr double CoreContact = 1e-9;  // Cores nearer than this give no usable direction.
+constexpr int MaxAdvances = 32;
+
+/// The core of a shape, in the form that Bullet's distance and penetration solvers take.
+struct Core {
+    explicit Core(const Convex& shape) : box(shape.half), place(shape.basis, shape.center) {
+        box.setMargin(0);
+        box.setImplicitShapeDimensions(shape.half);
+    }
+
+    btBoxShape box;
+    btTransform place;
+};
+
+/// The closest points of two cores; none when they cut each other.
+std::optional<Contact> Apart(const Core& core, const btConvexShape& other, const btTransform& otherPlace,
+                             const btVector3& guess) {
+    btGjkEpaSolver2::sResults found;
+    if (!btGjkEpaSolver2::Distance(&core.box, core.place, &other, otherPlace, guess, found)) return std::nullopt;
+    const btVector3 between = found.witnesses[0] - found.witnesses[1];
+    const double gap = between.length();
+    if (gap < CoreContact) return std::nullopt;
+    return Contact{found.witnesses[1], between / gap, gap};
+}
+
+/// Conservative advancement: a convex obstacle lies wholly behind the plane through its closest point, so the shape can
+/// always go as far as that plane.
+template <class Obstacle>
+std::optional<Impact> Advance(const Convex& shape, const Path& path, const Obstacle& obstacle, double clearance,
+                              Contact contact) {
+    double distance = 0;
+    for (int i = 0; i < MaxAdvances; ++i) {
+        const double approach = -contact.normal.dot(path.direction);
+        if (approach < Parallel) return std::nullopt;
+        const double room = contact.gap - clearance;
+        if (room < 2 * Tolerance) break;
+        // Stopping a hair short leaves a gap from which the last normal can be read.
+        distance += (room - Tolerance) / approach;
+        if (distance > path.length) return std::nullopt;
+        contact = Closest(shape.Moved(path.direction * distance), obstacle);
+    }
+    return Impact{contact.point, contact.normal, distance};
+}
+
+}  // namespace
+
+Extent Extent::Swept(const btVector3& by) const {
+    Extent swept = *this;
+    swept.min.setMin(min + by);
+    swept.max.setMax(max + by);
+    return swept;
+}
+
+bool Extent::Contains(const Extent& other) const {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (other.min[axis] < min[axis] || other.max[axis] > max[axis]) return false;
+    }
+    return true;
+}
+
+Convex Convex::Capsule(const btVector3& a, const btVector3& b, double radius) {
+    const double length = a.distance(b);
+    Convex capsule{(a + b) / 2, Up * length / 2, radius};
+    if (length > Tolerance) capsule.basis.setRotation(shortestArcQuat(Up, (b - a) / length));
+    return capsule;
+}
+
+Convex Convex::Shrunk(double by) const {
+    const double ofCore = std::max(0.0, by - radius);
+    Convex shrunk{center, half - btVector3(ofCore, ofCore, ofCore), std::max(0.0, radius - by), basis};
+    shrunk.half.setMax(Zero);
+    return shrunk;
+}
+
+Extent Convex::Bounds() const {
+    const btVector3 reach = basis.absolute() * half;
+    return Extent{center - reach, center + reach}.Grown(radius);
+}
+
+Contact Closest(const Convex& shape, const Convex& obstacle) {
+    const Core core(shape), other(obstacle);
+    const btVector3 guess = (shape.center - obstacle.center) * shape.basis;
+    std::optional<Contact> contact = Apart(core, other.box, other.place, guess);
+    if (!contact) {
+        btGjkEpaSolver2::sResults found;
+        if (btGjkEpaSolver2::Penetration(&core.box, core.place, &other.box, other.place, guess, found, false)) {
+            contact = Contact{found.witnesses[1], shape.basis * found.normal, found.distance};
+        } else {
+            // Cores that only just touch, or that have no volume between them.
+            const btVector3 apart = shape.center - obstacle.center;
+            contact = Contact{shape.center, apart.fuzzyZero() ? Up : apart.normalized(), 0};
+        }
+    }
+    contact->point += contact->normal * obstacle.radius;
+    contact->gap -= shape.radius + obstacle.radius;
+    return *contact;
+}
+
+Contact Closest(const Convex& shape, const Triangle& obstacle) {
+    btTriangleShape triangle(obstacle.corners[0], obstacle.corners[1], obstacle.corners[2]);
+    std::optional<Contact> contact =
+        Apart(Core(shape), triangle, btTransform::getIdentity(), obstacle.normal * shape.basis);
+    if (!contact) {
+        const double height = obstacle.Height(shape.center);
+        return {shape.center - obstacle.normal * height, obstacle.normal, height - shape.Reach(obstacle.normal)};
+    }
+    contact->gap -= shape.radius;
+    return *contact;
+}
+
+std::optional<Impact> Sweep(const Convex& shape, const Path& path, const Convex& obstacle, double clearance,
+                            Overlapped overlapped) {
+    const Contact start = Closest(shape, obstacle);
+    if (start.gap <= 0 && overlapped == Overlapped::Skip) return std::nullopt;
+    return Advance(shape, path, obstacle, clearance, start);
+}
+
+std::optional<Impact> Sweep(const Convex& shape, const Path& path, const Triangle& obstacle, double clearance,
+                            Overlapped overlapped) {
+    // The triangle's plane alone rules out nearly every triangle, and above all the floor under a level move.
+    const double approach = -obstacle.normal.dot(path.direction);
+    if (approach < Parallel) return std::nullopt;
+    const double height = obstacle.Height(shape.center), reach = shape.Reach(obstacle.normal);
+    if (height + reach < 0 || height - reach - clearance > path.length * approach) return std::nullopt;
+
+    const Contact start = Closest(shape, obstacle);
+    if (start.gap < 0 && (overlapped == Overlapped::Skip || height < 0)) return std::nullopt;
+    return Advance(shape, path, obstacle, clearance, start);
+}
+
+}  // namespace Engine::Collide

@@ -1,0 +1,52 @@
+#include "engine/physics/detail/proxy.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/detail/body.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine::Collide {
+
+Proxy::Proxy(Collider& owner) : collider(owner), id(owner.Id()) {}
+
+int Proxy::Layer() const {
+    return collider.object->Layer();
+}
+
+bool Proxy::IsMobile() const {
+    return isCharacter || (body && !body->IsKinematic());
+}
+
+std::optional<Impact> Proxy::Sweep(const Convex& shape, Path path, double clearance, Overlapped overlapped) const {
+    if (!mesh) return Collide::Sweep(shape, path, convex, clearance, overlapped);
+
+    // Flat ground is many triangles at one distance; asking the later ones to be clearly nearer spares testing them.
+    constexpr double Tie = 2e-6;
+    std::optional<Impact> first;
+    mesh->ForEachIn(shape.Bounds().Swept(path.direction * path.length).Grown(clearance), [&](const Triangle& triangle) {
+        const std::optional<Impact> impact = Collide::Sweep(shape, path, triangle, clearance, overlapped);
+        if (!impact || (first && impact->distance >= first->distance)) return;
+        first = impact;
+        path.length = impact->distance - Tie;
+    });
+    return first;
+}
+
+std::optional<Impact> Proxy::Raycast(const btVector3& from, const Path& path) const {
+    return mesh ? mesh->Raycast(from, path) : Collide::Sweep(Convex{from}, path, convex, 0, Overlapped::Skip);
+}
+
+std::optional<Contact> Proxy::Overlap(const Convex& shape) const {
+    constexpr double Touching = 1e-6;
+    if (!mesh) {
+        const Contact contact = Closest(shape, convex);
+        return contact.gap < Touching ? std::optional(contact) : std::nullopt;
+    }
+    std::optional<Contact> found;
+    mesh->ForEachIn(shape.Bounds(), [&](const Triangle& triangle) {
+        if (found || std::abs(triangle.Height(shape.center)) > shape.Reach(triangle.normal)) return;
+        if (const Contact contact = Closest(shape, triangle); contact.gap < Touching) found = contact;
+    });
+    return found;
+}
+
+}  // namespace Engine::Collide

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/detail/convex.h"
+#include "engine/physics/detail/triangle_mesh.h"
+
+struct btDbvt;
+struct btDbvtNode;
+
+namespace Engine {
+class Collider;
+}
+
+namespace Engine::Collide {
+
+class Body;
+
+/// A collider as the world keeps it: its shape in world space, and the world's bookkeeping.
+struct Proxy {
+    explicit Proxy(Collider& owner);
+
+    int Layer() const;
+    /// Whether it moves out of the way by itself when it overlaps something: a character or a free body.
+    bool IsMobile() const;
+    Extent Bounds() const { return mesh ? mesh->Bounds() : convex.Bounds(); }
+
+    /// Where a travelling shape first comes within `clearance` of this one.
+    std::optional<Impact> Sweep(const Convex& shape, Path path, double clearance, Overlapped overlapped) const;
+    std::optional<Impact> Raycast(const btVector3& from, const Path& path) const;
+    /// Where a shape reaches into this one, if it does.
+    std::optional<Contact> Overlap(const Convex& shape) const;
+
+    /// Calls `visit(contact, inFront)` for each part of this shape that lies within `range` of another. `inFront` is
+    /// false for a triangle that has the other shape's centre behind it.
+    template <class Visit>
+    void ForEachContact(const Convex& shape, double range, Visit visit) const {
+        if (!mesh) {
+            if (const Contact contact = Closest(shape, convex); contact.gap < range) visit(contact, true);
+            return;
+        }
+        mesh->ForEachIn(shape.Bounds().Grown(range), [&](const Triangle& triangle) {
+            const double height = triangle.Height(shape.center);
+            if (std::abs(height) - shape.Reach(triangle.normal) >= range) return;
+            if (const Contact contact = Closest(shape, triangle); contact.gap < range) visit(contact, height >= 0);
+        });
+    }
+
+    Collider& collider;
+    const std::uint64_t id;  ///< Never used twice, and rising in the order of creation.
+    Convex convex;
+    std::unique_ptr<TriangleMesh> mesh;  ///< Stands in for `convex` in a mesh collider.
+    bool isTrigger = false;
+    bool isCharacter = false;
+    Body* body = nullptr;
+    std::vector<std::uint64_t> ignored;
+
+    bool isOn = false;
+    Extent bounds{Zero, Zero};
+    btDbvt* tree = nullptr;
+    btDbvtNode* leaf = nullptr;
+    int staleSlot = -1;
+    int changedSlot = -1;
+};
+
+}  // namespace Engine::Collide

@@ -1,0 +1,98 @@
+#include "engine/physics/detail/triangle_mesh.h"
+
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Engine::Collide {
+
+/// Bullet's search tree over the turned and scaled triangles, relative to the mesh's origin.
+struct TriangleMesh::Tree {
+    explicit Tree(const TriangleMesh& mesh) : indices(mesh.indices) {
+        vertices.reserve(mesh.vertices.size());
+        for (Vector3 vertex : mesh.vertices) vertices.push_back(ToEngine(mesh.linear * ToBullet(vertex)));
+        if (mesh.linear.determinant() < 0) std::ranges::reverse(indices);  // A mirror image is wound the other way.
+
+        btIndexedMesh part;
+        part.m_numTriangles = static_cast<int>(indices.size() / 3);
+        part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
+        part.m_triangleIndexStride = 3 * sizeof(int);
+        part.m_numVertices = static_cast<int>(vertices.size());
+        part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices.data());
+        part.m_vertexStride = sizeof(Vector3);
+        part.m_vertexType = PHY_FLOAT;
+        triangles.addIndexedMesh(part);
+
+        const Extent box = mesh.Bounds();
+        triangles.setPremadeAabb(box.min - mesh.origin, box.max - mesh.origin);
+        shape.emplace(&triangles, true);
+    }
+
+    std::vector<Vector3> vertices;
+    std::vector<int> indices;
+    btTriangleIndexVertexArray triangles;
+    std::optional<btBvhTriangleMeshShape> shape;
+};
+
+TriangleMesh::TriangleMesh() = default;
+TriangleMesh::~TriangleMesh() = default;
+
+void TriangleMesh::Set(std::span<const Vector3> newVertices, std::span<const int> newIndices) {
+    const auto outside = [&](int index) { return static_cast<size_t>(index) >= newVertices.size(); };
+    if (newIndices.size() % 3 != 0 || std::ranges::any_of(newIndices, outside)) {
+        throw std::invalid_argument("a mesh collider's indices do not describe triangles of its vertices");
+    }
+    tree.reset();
+    vertices.assign(newVertices.begin(), newVertices.end());
+    indices.assign(newIndices.begin(), newIndices.end());
+
+    Vector3 low = vertices.empty() ? Vector3(0.f) : vertices.front(), high = low;
+    for (Vector3 vertex : vertices) {
+        low = glm::min(low, vertex);
+        high = glm::max(high, vertex);
+    }
+    localBox = {(ToBullet(low) + ToBullet(high)) / 2, (ToBullet(high) - ToBullet(low)) / 2};
+}
+
+void TriangleMesh::Place(const btMatrix3x3& newLinear, const btVector3& newOrigin) {
+    if (!(linear == newLinear)) tree.reset();
+    linear = newLinear;
+    origin = newOrigin;
+}
+
+Extent TriangleMesh::Bounds() const {
+    return Convex{origin + linear * localBox.center, localBox.half, 0, linear}.Bounds();
+}
+
+btBvhTriangleMeshShape& TriangleMesh::Shape() const {
+    if (!tree) tree = std::make_unique<Tree>(*this);
+    return *tree->shape;
+}
+
+void TriangleMesh::Search(const Extent& box, btTriangleCallback& callback) const {
+    if (!indices.empty()) Shape().processAllTriangles(&callback, box.min - origin, box.max - origin);
+}
+
+std::optional<Impact> TriangleMesh::Raycast(const btVector3& from, const Path& path) const {
+    struct Nearest : btTriangleRaycastCallback {
+        using btTriangleRaycastCallback::btTriangleRaycastCallback;
+        btScalar reportHit(const btVector3& hitNormal, btScalar fraction, int, int) override {
+            normal = hitNormal;
+            return fraction;
+        }
+        std::optional<btVector3> normal;
+    };
+
+    if (indices.empty() || path.length <= 0) return std::nullopt;
+    const btVector3 start = from - origin, end = start + path.direction * path.length;
+    Nearest nearest(start, end, btTriangleRaycastCallback::kF_FilterBackfaces);
+    Shape().performRaycast(&nearest, start, end);
+    if (!nearest.normal) return std::nullopt;
+    const double distance = nearest.m_hitFraction * path.length;
+    return Impact{from + path.direction * distance, *nearest.normal, distance};
+}
+
+}  // namespace Engine::Collide

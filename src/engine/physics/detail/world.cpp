@@ -1,0 +1,215 @@
+#include "engine/physics/detail/world.h"
+
+#include <LinearMath/btAabbUtil2.h>
+
+#include <algorithm>
+
+#include "engine/core/run_local.h"
+#include "engine/physics/detail/body.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine::Collide {
+namespace {
+
+/// Metres by which the leaf of a moving collider is larger than it, so that most moves leave the tree alone.
+constexpr double LeafSlack = 0.25;
+
+constexpr int MaskOf(std::initializer_list<std::string_view> names) {
+    int mask = 0;
+    for (std::string_view name : names) mask |= Layers::Mask(Layers::Number(name));
+    return mask;
+}
+
+/// The layers that collide with some others only.
+constexpr std::pair<int, int> LayerRules[] = {
+    {Layers::Number("UI"), 0},
+    {Layers::Number("Chunk"), ~MaskOf({"Chunk"})},
+    {Layers::Number("NPC"), MaskOf({"Chunk", "NPC", "Player"})},
+    {Layers::Number("NPCDead"), MaskOf({"Chunk"})},
+    {Layers::Number("ShootCollider"), 0},
+    {Layers::Number("Light"), 0},
+    {Layers::Number("Projectile"), MaskOf({"Chunk"})},
+};
+
+}  // namespace
+
+World& World::Get() {
+    static RunLocal<World> world;
+    return *world;
+}
+
+World::World() {
+    layerMatrix.fill(Layers::All);
+    for (const auto& [layer, partners] : LayerRules) {
+        layerMatrix[layer] &= partners;
+        for (int other = 0; other < Layers::Count; ++other) {
+            if (!(partners & Layers::Mask(other))) layerMatrix[other] &= ~Layers::Mask(layer);
+        }
+    }
+}
+
+void World::ProxySet::Add(Proxy& proxy) {
+    if (proxy.*slot >= 0) return;
+    proxy.*slot = static_cast<int>(items.size());
+    items.push_back(&proxy);
+}
+
+void World::ProxySet::Remove(Proxy& proxy) {
+    if (proxy.*slot < 0) return;
+    items[proxy.*slot] = items.back();
+    items.back()->*slot = proxy.*slot;
+    items.pop_back();
+    proxy.*slot = -1;
+}
+
+void World::ProxySet::Clear() {
+    for (Proxy* proxy : items) proxy->*slot = -1;
+    items.clear();
+}
+
+void World::Add(Proxy& proxy) {
+    proxy.isOn = true;
+    Invalidate(proxy);
+}
+
+void World::Remove(Proxy& proxy) {
+    proxy.isOn = false;
+    stale.Remove(proxy);
+    changed.Remove(proxy);
+    Attach(proxy, nullptr);
+    if (proxy.tree) proxy.tree->remove(proxy.leaf);
+    proxy.tree = nullptr;
+}
+
+void World::Invalidate(Proxy& proxy) {
+    if (proxy.isOn) stale.Add(proxy);
+}
+
+void World::Place(Proxy& proxy) {
+    proxy.collider.PlaceShape();
+    proxy.bounds = proxy.Bounds();
+}
+
+void World::Refresh() {
+    for (Proxy* proxy : stale.items) {
+        Place(*proxy);
+        PutInTree(*proxy);
+        Attach(*proxy, BodyAbove(*proxy));
+        changed.Add(*proxy);
+    }
+    stale.Clear();
+
+    // A tree that grows leaf by leaf in the order of a grid gets lopsided.
+    constexpr int FewestWorthBalancing = 64, BottomUpThreshold = 4;
+    if (insertions > std::max(FewestWorthBalancing, solids.m_leaves / 2)) {
+        solids.optimizeTopDown(BottomUpThreshold);
+        insertions = 0;
+    }
+}
+
+void World::PutInTree(Proxy& proxy) {
+    btDbvt& tree = proxy.isTrigger ? triggers : solids;
+    btDbvtVolume volume = btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max);
+    if (proxy.tree == &tree) {
+        tree.update(proxy.leaf, volume, LeafSlack);
+        return;
+    }
+    if (proxy.tree) proxy.tree->remove(proxy.leaf);
+    proxy.tree = &tree;
+    proxy.leaf = tree.insert(volume, &proxy);
+    if (proxy.mesh && !proxy.isTrigger) ++insertions;
+}
+
+void World::Attach(Proxy& proxy, Body* body) {
+    if (proxy.body == body) return;
+    if (proxy.body) std::erase(proxy.body->colliders, &proxy);
+    proxy.body = body;
+    if (body) body->colliders.push_back(&proxy);
+}
+
+Body* World::BodyAbove(const Proxy& proxy) const {
+    for (const Transform* node = proxy.collider.transform; node; node = node->Parent()) {
+        if (const auto found = bodyOfObject.find(node->object); found != bodyOfObject.end()) return found->second;
+    }
+    return nullptr;
+}
+
+void World::Add(Body& body) {
+    bodies.push_back(&body);
+    bodyOfObject[body.owner.object] = &body;
+    for (Collider* collider : body.owner.object->GetComponentsInChildren<Collider>()) Invalidate(*collider->proxy);
+}
+
+void World::Remove(Body& body) {
+    std::erase(bodies, &body);
+    bodyOfObject.erase(body.owner.object);
+    for (Proxy* proxy : std::exchange(body.colliders, {})) {
+        proxy->body = nullptr;
+        Invalidate(*proxy);
+    }
+}
+
+void World::Step(double seconds) {
+    for (Body* body : bodies) body->Step(seconds);
+    Refresh();
+    reports.FindTriggerPairs(*this, changed.items);
+    changed.Clear();
+    reports.Deliver();
+}
+
+bool World::Interact(const Proxy& a, const Proxy& b) const {
+    return (layerMatrix[a.Layer()] & Layers::Mask(b.Layer())) && a.collider.object != b.collider.object &&
+           (!a.body || a.body != b.body) && std::ranges::find(a.ignored, b.id) == a.ignored.end();
+}
+
+std::span<const World::Candidate> World::Along(const Convex& shape, const Path& path, QueryFilter filter) {
+    struct Collector : btDbvt::ICollide {
+        using btDbvt::ICollide::Process;
+        void Process(const btDbvtNode* leaf) override {
+            Proxy& proxy = *static_cast<Proxy*>(leaf->data);
+            if (!(layers & Layers::Mask(proxy.Layer()))) return;
+            const btVector3 box[] = {proxy.bounds.min - reach, proxy.bounds.max + reach};
+            double entry = 0;
+            if (btRayAabb2(from, inverse, signs, box, entry, 0, length)) found->push_back({entry, &proxy});
+        }
+        btVector3 from, inverse, reach;
+        unsigned signs[3];
+        double length;
+        int layers;
+        std::vector<Candidate>* found;
+    } collector;
+
+    constexpr double Slack = 1e-4;  // Gives flat meshes a thickness, and keeps rays along a border inside both sides.
+    collector.from = shape.center;
+    collector.reach = shape.Bounds().Grown(Slack).max - shape.center;
+    collector.length = path.length;
+    collector.layers = filter.layers;
+    collector.found = &candidates;
+    for (int axis = 0; axis < 3; ++axis) {
+        collector.inverse[axis] = path.direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / path.direction[axis];
+        collector.signs[axis] = collector.inverse[axis] < 0;
+    }
+
+    candidates.clear();
+    for (const btDbvt* tree : {&solids, &triggers}) {
+        if (tree == &triggers && filter.triggers == Triggers::Ignore) continue;
+        tree->rayTestInternal(tree->m_root, shape.center, shape.center + path.direction * path.length,
+                              collector.inverse, collector.signs, path.length, -collector.reach, collector.reach,
+                              searchStack, collector);
+    }
+    std::ranges::sort(candidates, {}, [](const Candidate& each) { return std::pair(each.entry, each.proxy->id); });
+    return candidates;
+}
+
+RaycastHit MakeHit(const Proxy& proxy, const Impact& impact) {
+    Rigidbody* body = proxy.body ? &proxy.body->owner : nullptr;
+    return {&proxy.collider,
+            body,
+            body ? body->object : proxy.collider.object,
+            ToEngine(impact.point),
+            ToEngine(impact.normal),
+            static_cast<float>(impact.distance)};
+}
+
+}  // namespace Engine::Collide

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <array>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/detail/proxy.h"
+#include "engine/physics/detail/reports.h"
+#include "engine/physics/physics.h"
+
+namespace Engine::Collide {
+
+class Interpolation;
+
+/// Every collider that is switched on, in two search trees, and every body. A changed collider is only noted, and put
+/// in its new place before the next query, so that those which stand still cost nothing.
+class World {
+public:
+    /// The world of the running app.
+    static World& Get();
+
+    World();
+
+    void Add(Proxy& proxy);
+    void Remove(Proxy& proxy);
+    /// Notes that a collider's shape, place or kind has changed.
+    void Invalidate(Proxy& proxy);
+    /// Brings the trees up to date. Everything that reads proxies calls this first.
+    void Refresh();
+
+    void Add(Body& body);
+    void Remove(Body& body);
+
+    /// Moves the bodies, then tells the listeners.
+    void Step(double seconds);
+
+    /// Whether two colliders stop or trigger each other.
+    bool Interact(const Proxy& a, const Proxy& b) const;
+
+    /// Calls `visit` with each collider that passes the filter and whose bounds reach into a box.
+    template <class Visit>
+    void ForEachIn(const Extent& box, QueryFilter filter, Visit visit) const {
+        Search(solids, box, filter.layers, visit);
+        if (filter.triggers == Triggers::Hit) Search(triggers, box, filter.layers, visit);
+    }
+
+    /// Calls `visit` with each collider near enough to form a trigger pair with `proxy`.
+    template <class Visit>
+    void ForEachTriggerPartner(const Proxy& proxy, Visit visit) const {
+        const int layers = layerMatrix[proxy.Layer()];
+        Search(triggers, proxy.bounds, layers, visit);
+        if (proxy.isTrigger) Search(solids, proxy.bounds, layers, visit);
+    }
+
+    /// A collider whose bounds a travelling shape enters, and after what distance.
+    struct Candidate {
+        double entry;
+        Proxy* proxy;
+    };
+    /// Nearest first. The list holds until the next call.
+    std::span<const Candidate> Along(const Convex& shape, const Path& path, QueryFilter filter);
+
+    static Proxy& ProxyOf(const Collider& collider) { return *collider.proxy; }
+    /// Places a collider's shape, whether it is switched on or not.
+    static void Place(Proxy& proxy);
+
+    std::array<int, Layers::Count> layerMatrix;  ///< For each layer, the mask of those that it collides with.
+    Reports reports;
+    std::vector<Interpolation*> interpolations;
+
+private:
+    /// A set of proxies that each know their place in it.
+    struct ProxySet {
+        void Add(Proxy& proxy);
+        void Remove(Proxy& proxy);
+        void Clear();
+
+        int Proxy::*slot;
+        std::vector<Proxy*> items = {};
+    };
+
+    template <class Visit>
+    static void Search(const btDbvt& tree, const Extent& box, int layers, Visit& visit) {
+        struct Callback : btDbvt::ICollide {
+            Callback(Visit& visitor, int mask) : visit(visitor), layers(mask) {}
+            using btDbvt::ICollide::Process;
+            void Process(const btDbvtNode* leaf) override {
+                Proxy& proxy = *static_cast<Proxy*>(leaf->data);
+                if (layers & Layers::Mask(proxy.Layer())) visit(proxy);
+            }
+            Visit& visit;
+            int layers;
+        } callback(visit, layers);
+        if (layers != 0) tree.collideTV(tree.m_root, btDbvtVolume::FromMM(box.min, box.max), callback);
+    }
+
+    void PutInTree(Proxy& proxy);
+    void Attach(Proxy& proxy, Body* body);
+    Body* BodyAbove(const Proxy& proxy) const;
+
+    btDbvt solids, triggers;
+    int insertions = 0;                     ///< Into `solids` since it was last balanced.
+    ProxySet stale{&Proxy::staleSlot};      ///< Not yet in their new place.
+    ProxySet changed{&Proxy::changedSlot};  ///< To be tested for trigger pairs in the next step.
+    std::vector<Body*> bodies;
+    std::unordered_map<const SceneObject*, Body*> bodyOfObject;
+    std::vector<Candidate> candidates;
+    btAlignedObjectArray<const btDbvtNode*> searchStack;
+};
+
+/// Describes an impact on a collider to game code.
+RaycastHit MakeHit(const Proxy& proxy, const Impact& impact);
+
+}  // namespace Engine::Collide

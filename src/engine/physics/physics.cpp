@@ -1,0 +1,164 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+
+#include "engine/core/system.h"
+#include "engine/core/time.h"
+#include "engine/physics/detail/interpolation.h"
+#include "engine/physics/detail/mover.h"
+
+namespace Engine::Physics {
+
+using namespace Collide;
+
+namespace {
+
+constexpr double LongestCast = 1e5;
+
+/// Calls `found(proxy, impact)` for the colliders that a shape meets. It returns how far the cast still has to look.
+template <class Found>
+void Cast(const Convex& shape, Vector3 direction, float distance, QueryFilter filter, Found found) {
+    std::optional<Path> path = PathOf(ToBullet(direction));
+    if (!path || !(distance > 0.f)) return;
+    path->length = std::min<double>(distance, LongestCast);
+
+    World& world = World::Get();
+    world.Refresh();
+    const bool isRay = shape.radius == 0 && shape.half.isZero();
+    for (const auto& [entry, proxy] : world.Along(shape, *path, filter)) {
+        if (entry > path->length) break;
+        const std::optional<Impact> impact =
+            isRay ? proxy->Raycast(shape.center, *path) : proxy->Sweep(shape, *path, 0, Overlapped::Skip);
+        if (impact) path->length = std::min(path->length, found(*proxy, *impact));
+    }
+}
+
+std::optional<RaycastHit> CastFirst(const Convex& shape, Vector3 direction, float distance, QueryFilter filter) {
+    std::optional<RaycastHit> first;
+    Cast(shape, direction, distance, filter, [&](const Proxy& proxy, const Impact& impact) {
+        first = MakeHit(proxy, impact);
+        return impact.distance;
+    });
+    return first;
+}
+
+std::vector<RaycastHit> CastAll(const Convex& shape, Vector3 direction, float distance, QueryFilter filter) {
+    std::vector<RaycastHit> hits;
+    Cast(shape, direction, distance, filter, [&](const Proxy& proxy, const Impact& impact) {
+        hits.push_back(MakeHit(proxy, impact));
+        return LongestCast;
+    });
+    std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+    return hits;
+}
+
+template <class Found>
+void ForEachOverlap(const Convex& shape, QueryFilter filter, Found found) {
+    World& world = World::Get();
+    world.Refresh();
+    world.ForEachIn(shape.Bounds(), filter, [&](const Proxy& proxy) {
+        if (proxy.Overlap(shape)) found(&proxy.collider);
+    });
+}
+
+std::vector<Collider*> AllOverlaps(const Convex& shape, QueryFilter filter) {
+    std::vector<Collider*> colliders;
+    ForEachOverlap(shape, filter, [&](Collider* collider) { colliders.push_back(collider); });
+    return colliders;
+}
+
+Convex Sphere(Vector3 center, float radius) {
+    return {ToBullet(center), Zero, radius};
+}
+
+class PhysicsSystem : public System {
+    void BeginFrame() override {
+        for (Interpolation* each : World::Get().interpolations) each->BeginFrame();
+    }
+
+    void StepPhysics() override {
+        World::Get().Step(Time::Delta());
+        for (Interpolation* each : World::Get().interpolations) each->EndStep();
+    }
+
+    void BeforeUpdate() override {
+        for (Interpolation* each : World::Get().interpolations) each->Show(Time::PhysicsBlend());
+    }
+};
+
+}  // namespace
+
+std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float distance, QueryFilter filter) {
+    return SphereCast(origin, 0.f, direction, distance, filter);
+}
+
+std::optional<RaycastHit> SphereCast(Vector3 center, float radius, Vector3 direction, float distance,
+                                     QueryFilter filter) {
+    return CastFirst(Sphere(center, radius), direction, distance, filter);
+}
+
+std::optional<RaycastHit> CapsuleCast(Vector3 a, Vector3 b, float radius, Vector3 direction, float distance,
+                                      QueryFilter filter) {
+    return CastFirst(Convex::Capsule(ToBullet(a), ToBullet(b), radius), direction, distance, filter);
+}
+
+std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float distance, QueryFilter filter) {
+    return SphereCastAll(origin, 0.f, direction, distance, filter);
+}
+
+std::vector<RaycastHit> SphereCastAll(Vector3 center, float radius, Vector3 direction, float distance,
+                                      QueryFilter filter) {
+    return CastAll(Sphere(center, radius), direction, distance, filter);
+}
+
+std::vector<RaycastHit> CapsuleCastAll(Vector3 a, Vector3 b, float radius, Vector3 direction, float distance,
+                                       QueryFilter filter) {
+    return CastAll(Convex::Capsule(ToBullet(a), ToBullet(b), radius), direction, distance, filter);
+}
+
+std::vector<Collider*> OverlapSphere(Vector3 center, float radius, QueryFilter filter) {
+    return AllOverlaps(Sphere(center, radius), filter);
+}
+
+std::span<Collider*> OverlapSphere(Vector3 center, float radius, std::span<Collider*> buffer, QueryFilter filter) {
+    size_t count = 0;
+    ForEachOverlap(Sphere(center, radius), filter, [&](Collider* collider) {
+        if (count < buffer.size()) buffer[count++] = collider;
+    });
+    return buffer.first(count);
+}
+
+std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, QueryFilter filter) {
+    return AllOverlaps({ToBullet(center), ToBullet(halfExtents)}, filter);
+}
+
+bool CheckSphere(Vector3 center, float radius, QueryFilter filter) {
+    std::array<Collider*, 1> one;
+    return !OverlapSphere(center, radius, one, filter).empty();
+}
+
+bool LayersCollide(int a, int b) {
+    return World::Get().layerMatrix.at(a) & Layers::Mask(b);
+}
+
+void SetLayersCollide(int a, int b, bool collide) {
+    for (const auto& [layer, other] : {std::pair(a, b), std::pair(b, a)}) {
+        int& partners = World::Get().layerMatrix.at(layer);
+        partners = collide ? partners | Layers::Mask(other) : partners & ~Layers::Mask(other);
+    }
+}
+
+void IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    Proxy &first = World::ProxyOf(a), &second = World::ProxyOf(b);
+    for (const auto& [proxy, other] : {std::pair(&first, &second), std::pair(&second, &first)}) {
+        std::erase(proxy->ignored, other->id);
+        if (ignore) proxy->ignored.push_back(other->id);
+        World::Get().Invalidate(*proxy);
+    }
+}
+
+std::unique_ptr<System> MakeSystem() {
+    return std::make_unique<PhysicsSystem>();
+}
+
+}  // namespace Engine::Physics

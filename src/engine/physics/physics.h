@@ -1,0 +1,79 @@
+#pragma once
+
+#include <limits>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/math/math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+
+namespace Engine {
+
+class System;
+
+/// Where a cast met a collider. It may be kept: a default one, or one whose collider is gone, has a false `collider`.
+struct RaycastHit {
+    Ref<Collider> collider;
+    Ref<Rigidbody> body;      ///< The collider's body, if it has one.
+    Ref<SceneObject> object;  ///< The body's object, or the collider's when it has no body.
+    Vector3 point{0.f};
+    Vector3 normal{0.f};
+    float distance = 0.f;  ///< How far the ray or shape travelled.
+};
+
+/// Whether a query finds triggers.
+enum class Triggers { Hit, Ignore };
+
+/// Which colliders a query looks at.
+struct QueryFilter {
+    int layers = Layers::DefaultMask;
+    Triggers triggers = Triggers::Hit;
+};
+
+/// Queries see every collider as it stands at the moment of the call. A cast never hits a collider that it starts
+/// inside, nor the back of a triangle. Directions need not be of unit length; a zero direction hits nothing.
+namespace Physics {
+
+inline constexpr Vector3 Gravity{0.f, -9.81f, 0.f};  ///< m/s^2
+inline constexpr float Unlimited = std::numeric_limits<float>::infinity();
+
+std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float distance = Unlimited,
+                                  QueryFilter filter = {});
+std::optional<RaycastHit> SphereCast(Vector3 center, float radius, Vector3 direction, float distance,
+                                     QueryFilter filter = {});
+/// `a` and `b` are the centres of the capsule's two ends.
+std::optional<RaycastHit> CapsuleCast(Vector3 a, Vector3 b, float radius, Vector3 direction, float distance,
+                                      QueryFilter filter = {});
+
+/// The first hit on each collider along the way, nearest first.
+std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float distance = Unlimited,
+                                   QueryFilter filter = {});
+std::vector<RaycastHit> SphereCastAll(Vector3 center, float radius, Vector3 direction, float distance,
+                                      QueryFilter filter = {});
+std::vector<RaycastHit> CapsuleCastAll(Vector3 a, Vector3 b, float radius, Vector3 direction, float distance,
+                                       QueryFilter filter = {});
+
+/// The colliders that reach into a volume. The pointers hold until the end of the frame.
+std::vector<Collider*> OverlapSphere(Vector3 center, float radius, QueryFilter filter = {});
+/// Fills `buffer` as far as it goes, without allocating, and returns the filled part.
+std::span<Collider*> OverlapSphere(Vector3 center, float radius, std::span<Collider*> buffer, QueryFilter filter = {});
+std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, QueryFilter filter = {});
+/// Whether any collider reaches into the sphere.
+bool CheckSphere(Vector3 center, float radius, QueryFilter filter = {});
+
+/// Whether colliders on two layers stop and trigger each other. All do at first, but for the notes in `layers.h`.
+bool LayersCollide(int a, int b);
+void SetLayersCollide(int a, int b, bool collide);
+/// Lets two colliders pass through each other unreported, until it is taken back.
+void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+
+/// The part of the frame that moves the bodies and reports collisions and triggers. For `App`.
+std::unique_ptr<System> MakeSystem();
+
+}  // namespace Physics
+
+}  // namespace Engine
