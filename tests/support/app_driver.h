@@ -3,10 +3,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/platform/app.h"
+
+namespace Engine {
+class SceneObject;
+}
 
 namespace Testing {
 
@@ -52,6 +58,25 @@ public:
     void HoldKey(Engine::Key key);
     void ReleaseKey(Engine::Key key);
     void PressKey(Engine::Key key);
+
+    // UI objects go by name, or by names such as "Pause/Close", each at any depth below the one before. Only those
+    // that are switched on count, and of several the first that is not covered. These calls throw when there is none.
+    Engine::SceneObject& FindUi(std::string_view name);
+    bool IsUiShown(std::string_view name);
+    /// Of its middle.
+    Engine::Vector2 UiPosition(std::string_view name);
+    /// That of the first text at or below the object.
+    std::string UiText(std::string_view name);
+    /// Every text that is switched on and not transparent, from back to front.
+    std::vector<std::string> ShownTexts();
+
+    /// Scrolls the object into view and taps it with a real touch. Throws when a player could not.
+    void TapUi(std::string_view name, int finger = 0);
+    void TapUi(Engine::SceneObject& target, int finger = 0);
+    /// Taps an input field, erases its text and types another.
+    void TypeInto(std::string_view name, std::string_view text);
+    /// A line for each text that overflows its rectangle and each text or control that is not wholly on the screen.
+    std::vector<std::string> UiProblems();
 
     /// Draws the scene and saves it as "screenshots/<name>.png" in the build folder.
     std::filesystem::path Screenshot(std::string_view name);

@@ -21,6 +21,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/stage.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui_system.h"
 
 namespace Engine {
 namespace {
@@ -42,7 +43,7 @@ std::vector<std::unique_ptr<System>> MakeSystems(const AppSettings& settings) {
     systems.push_back(Audio::MakeSystem(settings.mixToMemory));
     systems.push_back(MakeRenderSystem());
 
-    // ui
+    systems.push_back(MakeUiSystem());
 
     return systems;
 }

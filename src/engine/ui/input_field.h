@@ -23,7 +23,9 @@ public:
     /// Raises `onValueChanged` if that is a change.
     void SetText(std::string_view value);
 
-    bool IsFocused() const { return focused; }
+    /// The field that has the keyboard, or null.
+    static InputField* Focused();
+    bool IsFocused() const { return Focused() == this; }
     void SetFocused(bool value);
 
     void OnPointerClick(const PointerEvent&) override;
@@ -36,7 +38,6 @@ private:
     void ShowText();
 
     std::string text;
-    bool focused = false;
     float blinkTime = 0.f;
     Ref<Text> label, placeholder;
     Ref<Graphic> caret;

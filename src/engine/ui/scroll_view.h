@@ -26,12 +26,15 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
     /// Positive notches scroll towards the start.
     void OnWheel(float notches);
-    /// Runs the fling and the spring at the ends. The UI system calls it once a frame.
-    void Advance(float seconds);
+    void StopFling() { velocity = 0.f; }
+    /// Runs the flings and the springs at the ends. The UI system calls it once a frame.
+    static void AdvanceAll(float seconds);
 
+    void OnCreate() override;
     void OnDisable() override;
 
 private:
+    void Advance(float seconds);
     /// How far the content is scrolled from its start, and how far it can be; canvas units.
     float Offset() const;
     float Range() const;
@@ -43,7 +46,7 @@ private:
     bool updatingScrollbar = false;
     int finger = -1;         ///< The finger that drags, if any.
     float grabOffset = 0.f;  ///< The offset less the finger's, fixed during a drag.
-    float lastOffset = 0.f;
+    float lastOffset = 0.f, lastRange = -1.f;
     float velocity = 0.f;  ///< Canvas units per second.
 };
 

@@ -1,0 +1,67 @@
+#include "engine/ui/layout.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+/// Hangs a child from its parent's upper left corner and aligns it in a cell; `cellStart.y` counts downwards.
+void PutInCell(RectTransform& child, Vector2 cellStart, Vector2 cellSize, Vector2 align) {
+    const Vector2 size = child.SizeDelta();
+    const Vector2 start = cellStart + (cellSize - size) * align;
+    child.SetAnchoredPosition({start.x + size.x * child.Pivot().x, -start.y - size.y * (1.f - child.Pivot().y)});
+}
+
+}  // namespace
+
+void Layout::Arrange() {
+    RectTransform& own = *rectTransform;
+    std::vector<RectTransform*> children;
+    Vector2 largest(0.f), sum(0.f);
+    for (Transform* node : transform->Children()) {
+        auto* child = node->object->IsActiveSelf() ? node->object->GetComponent<RectTransform>() : nullptr;
+        if (!child) continue;
+        if (auto* inner = node->object->GetComponent<Layout>(); inner && inner->fitContent) inner->Arrange();
+        Vector2 size = child->Size();
+        if (stretchChildren && kind != Kind::Grid) {
+            const int across = kind == Kind::Row ? 1 : 0;
+            size[across] = own.Size()[across] - 2.f * padding[across];
+        }
+        child->SetAnchors({0.f, 1.f}, {0.f, 1.f});
+        child->SetSizeDelta(size);
+        children.push_back(child);
+        largest = glm::max(largest, size);
+        sum += size + spacing;
+    }
+
+    const int count = static_cast<int>(children.size());
+    const int along = kind == Kind::Row ? 0 : 1;
+    const Vector2 pitch = largest + spacing;
+    const int fitting = static_cast<int>((own.Width() - 2.f * padding.x + spacing.x + 0.01f) / std::max(pitch.x, 1.f));
+    const int perRow = columns > 0 ? columns : std::max(1, fitting);
+    Vector2 block = kind == Kind::Grid ? Vector2(perRow, (count + perRow - 1) / perRow) * pitch : sum;
+    block = glm::max(block - spacing, 0.f);
+    if (fitContent) {
+        Vector2 size = own.Size();
+        size[along] = block[along] + 2.f * padding[along];
+        own.SetSize(size);
+    }
+
+    const Vector2 room = own.Size() - 2.f * padding;
+    if (kind != Kind::Grid) block[1 - along] = room[1 - along];
+    const Vector2 fraction(AlignFraction(align).x, 1.f - AlignFraction(align).y);
+    Vector2 cursor = padding + (room - block) * fraction;
+    for (int i = 0; i < count; ++i) {
+        if (kind == Kind::Grid) {
+            PutInCell(*children[i], cursor + Vector2(i % perRow, i / perRow) * pitch, largest, Vector2(0.5f));
+            continue;
+        }
+        Vector2 cell = block;
+        cell[along] = children[i]->SizeDelta()[along];
+        PutInCell(*children[i], cursor, cell, fraction);
+        cursor[along] += cell[along] + spacing[along];
+    }
+}
+
+}  // namespace Engine

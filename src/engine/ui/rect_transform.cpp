@@ -1,0 +1,156 @@
+#include "engine/ui/rect_transform.h"
+
+#include <limits>
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+
+namespace Engine {
+namespace {
+
+/// The camera through which a rectangle on a world canvas is seen; null on a screen canvas.
+const Camera* CameraOf(const SceneObject& object) {
+    const Canvas* canvas = Canvas::RootOf(object);
+    if (!canvas || canvas->space == Canvas::Space::Screen) return nullptr;
+    return canvas->camera ? canvas->camera.Get() : Camera::Main();
+}
+
+}  // namespace
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == anchorMin && max == anchorMax) return;
+    AdoptPosition(ParentRect());
+    anchorMin = min;
+    anchorMax = max;
+    Refresh();
+}
+
+void RectTransform::SetPivot(Vector2 value) {
+    AdoptPosition(ParentRect());
+    pivot = value;
+    Refresh();
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    AdoptPosition(ParentRect());
+    return anchoredPosition;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+    placedAt = transform->LocalPosition();
+    anchoredPosition = value;
+    Place(ParentRect());
+}
+
+void RectTransform::SetSizeDelta(Vector2 value) {
+    if (std::exchange(sizeDelta, value) != value) Refresh();
+}
+
+Vector2 RectTransform::Size() const {
+    return LocalRect().Size();
+}
+
+void RectTransform::SetSize(Vector2 value) {
+    SetSizeDelta(value - ParentRect().Size() * (anchorMax - anchorMin));
+}
+
+void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
+    SetSizeDelta(max - min);
+    SetAnchoredPosition(min + sizeDelta * pivot);
+}
+
+Rect RectTransform::LocalRect() const {
+    return LocalRectIn(anchorMin == anchorMax ? Rect{} : ParentRect());
+}
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
+    const Rect rect = LocalRect();
+    const auto corner = [&](float x, float y) {
+        return transform->TransformPoint({rect.Min() + rect.Size() * Vector2(x, y), 0});
+    };
+    return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+}
+
+Rect RectTransform::ScreenRect() const {
+    const Camera* camera = CameraOf(*object);
+    Vector2 min(std::numeric_limits<float>::max()), max = -min;
+    for (const Vector3 corner : WorldCorners()) {
+        const Vector2 pixel = camera ? camera->WorldToScreenPoint(corner) : corner;
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    return Rect::MinMax(min, max);
+}
+
+Vector2 RectTransform::ScreenToLocal(Vector2 screenPosition) const {
+    const Camera* camera = CameraOf(*object);
+    if (!camera) return transform->InverseTransformPoint({screenPosition, 0});
+
+    const Ray ray = camera->ScreenPointToRay(screenPosition);
+    const Vector3 normal = transform->Forward();
+    const float distance = glm::dot(transform->Position() - ray.origin, normal) / glm::dot(ray.direction, normal);
+    if (!std::isfinite(distance) || distance < 0) return Vector2(std::numeric_limits<float>::max());
+    return transform->InverseTransformPoint(ray.PointAt(distance));
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPosition) const {
+    const Vector3 scale = transform->WorldScale();
+    return scale.x != 0 && scale.y != 0 && LocalRect().Contains(ScreenToLocal(screenPosition));
+}
+
+RectTransform* RectTransform::Parent() const {
+    return transform->Parent() ? transform->Parent()->object->GetComponentInParent<RectTransform>() : nullptr;
+}
+
+void RectTransform::Refresh() {
+    Refresh(*transform, ParentRect());
+}
+
+void RectTransform::Refresh(Transform& node, Rect parent) {
+    if (auto* rect = node.object->GetComponent<RectTransform>()) {
+        rect->Place(parent);
+        parent = rect->LocalRectIn(parent);
+    }
+    for (Transform* child : node.Children()) Refresh(*child, parent);
+}
+
+bool RectTransform::CoversScreen() const {
+    return canvas && canvas->space == Canvas::Space::Screen && canvas->IsRoot();
+}
+
+Rect RectTransform::ParentRect() const {
+    const RectTransform* parent = Parent();
+    return parent ? parent->LocalRect() : Rect{};
+}
+
+Rect RectTransform::LocalRectIn(const Rect& parent) const {
+    const Vector2 size =
+        CoversScreen() ? Screen::Size() / canvas->ScaleFactor() : parent.Size() * (anchorMax - anchorMin) + sizeDelta;
+    return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorPoint(const Rect& parent) const {
+    return parent.Min() + parent.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+}
+
+void RectTransform::AdoptPosition(const Rect& parent) const {
+    const Vector2 position = transform->LocalPosition();
+    if (std::exchange(placedAt, position) != position) anchoredPosition = position - AnchorPoint(parent);
+}
+
+void RectTransform::Place(const Rect& parent) {
+    if (CoversScreen()) {
+        // In world terms, so that it does not matter what the canvas is a child of.
+        const Transform* above = transform->Parent();
+        const Vector3 position(Screen::Size() * pivot, 0), scale(canvas->ScaleFactor());
+        if (!above) return transform->SetLocal(position, noRotation, scale);
+        return transform->SetLocal(above->InverseTransformPoint(position), Inverse(above->Rotation()),
+                                   scale / above->WorldScale());
+    }
+    AdoptPosition(parent);
+    placedAt = AnchorPoint(parent) + anchoredPosition;
+    transform->SetLocalPosition({placedAt, transform->LocalPosition().z});
+}
+
+}  // namespace Engine

@@ -1,0 +1,126 @@
+#include "engine/ui/ui_scene.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/core/run_local.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/ui.h"
+
+namespace Engine {
+namespace {
+
+RunLocal<std::vector<Ref<Canvas>>> allCanvases;
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vector2 min = glm::max(a.Min(), b.Min());
+    return Rect::MinMax(min, glm::max(min, glm::min(a.Max(), b.Max())));
+}
+
+void ApplyLook(const Control& control, UiScene::Item& item) {
+    if (!control.Interactable()) {
+        item.tint = item.tint * control.disabledTint;
+    } else if (control.IsPressed()) {
+        const Vector3 centre = control.transform->TransformPoint({item.rect.Center(), 0});
+        item.tint = item.tint * control.pressedTint;
+        item.pressShift += centre * (1 - control.pressedScale) * item.pressScale;
+        item.pressScale *= control.pressedScale;
+    }
+}
+
+}  // namespace
+
+void UiScene::Register(Canvas& canvas) {
+    std::erase_if(*allCanvases, [](const Ref<Canvas>& known) { return !known; });
+    allCanvases->emplace_back(canvas);
+}
+
+std::vector<Canvas*> UiScene::Canvases() {
+    std::vector<Canvas*> shown;
+    for (Canvas* canvas : *allCanvases)
+        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot()) shown.push_back(canvas);
+    std::ranges::stable_sort(shown, {}, [](const Canvas* canvas) {
+        return std::pair(canvas->space == Canvas::Space::Screen, canvas->sortOrder);
+    });
+    return shown;
+}
+
+void UiScene::Arrange(Canvas& canvas) {
+    Arrange(*canvas.transform, canvas.rectTransform->ParentRect());
+}
+
+void UiScene::Arrange(Transform& node, Rect parent) {
+    if (auto* rect = node.object->GetComponent<RectTransform>()) {
+        rect->Place(parent);
+        if (auto* layout = node.object->GetComponent<Layout>(); layout && layout->IsEnabled()) layout->Arrange();
+        parent = rect->LocalRectIn(parent);
+    }
+    for (Transform* child : node.Children())
+        if (child->object->IsActiveSelf()) Arrange(*child, parent);
+}
+
+std::vector<UiScene::Item> UiScene::Items(Canvas& canvas) {
+    std::vector<Item> items;
+    Collect(*canvas.transform, {.rect = canvas.rectTransform->ParentRect()}, items);
+    return items;
+}
+
+void UiScene::Collect(const Transform& node, Item item, std::vector<Item>& items) {
+    if (const auto* rect = node.object->GetComponent<RectTransform>()) {
+        if (rect->canvas && !rect->canvas->IsEnabled()) return;
+        item.rect = rect->LocalRectIn(item.rect);
+        item.graphic = nullptr;
+        bool masks = false;
+        for (const auto& owned : node.object->Components()) {
+            Component* component = owned.get();
+            if (component == &node || component == rect || !component->IsActiveAndEnabled()) continue;
+            if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+                item.graphic = graphic;
+            } else if (const auto* control = dynamic_cast<Control*>(component)) {
+                ApplyLook(*control, item);
+            } else if (const auto* group = dynamic_cast<CanvasGroup*>(component)) {
+                item.tint.a *= Clamp01(group->alpha);
+                item.blocksRaycasts &= group->blocksRaycasts;
+            } else if (dynamic_cast<RectMask*>(component)) {
+                masks = true;
+            }
+        }
+        if (item.graphic) items.push_back(item);
+        if (masks) item.clip = item.clip ? Intersection(*item.clip, rect->ScreenRect()) : rect->ScreenRect();
+    }
+    for (const Transform* child : node.Children())
+        if (child->object->IsActiveSelf()) Collect(*child, item, items);
+}
+
+std::vector<SceneObject*> Ui::RaycastAll(Vector2 screenPosition) {
+    std::vector<SceneObject*> hits;
+    for (Canvas* canvas : UiScene::Canvases()) {
+        if (canvas->space == Canvas::Space::World && !canvas->camera) continue;
+        for (const UiScene::Item& item : UiScene::Items(*canvas)) {
+            const bool catches = item.graphic->raycastTarget && item.blocksRaycasts &&
+                                 (!item.clip || item.clip->Contains(screenPosition));
+            if (catches && item.graphic->rectTransform->ContainsScreenPoint(screenPosition))
+                hits.push_back(item.graphic->object);
+        }
+    }
+    std::ranges::reverse(hits);
+    return hits;
+}
+
+SceneObject* Ui::Raycast(Vector2 screenPosition) {
+    const std::vector<SceneObject*> hits = RaycastAll(screenPosition);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+bool Ui::IsPointerOverUi(int fingerId) {
+    const Touch* touch = Input::FindTouch(fingerId);
+    return touch && Raycast(touch->position);
+}
+
+bool Ui::IsAnyPointerOverUi() {
+    return std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return Raycast(touch.position) != nullptr; });
+}
+
+}  // namespace Engine
