@@ -4,6 +4,7 @@
 #include "bake/image/image_format.h"
 #include "bake/job.h"
 #include "bake/model/model_format.h"
+#include "bake/sound/sound_format.h"
 
 namespace Bake {
 namespace {
@@ -21,6 +22,7 @@ constexpr Format formats[] = {
     {".md", nullptr},
     {".model", BakeModels},
     {".png", Copy},
+    {".sound", BakeSounds},
     {".txt", Copy},
     {".wav", Copy},
 };
