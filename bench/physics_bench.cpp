@@ -1,0 +1,109 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/time.h"
+#include "engine/math/random.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/scene.h"
+#include "support/app_driver.h"
+#include "support/block_terrain.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr int worldSize = 200;
+
+int GroundHeight(int x, int z) {
+    return static_cast<int>(35 + 6 * std::sin(x * 0.09f) * std::cos(z * 0.07f) + 2 * std::sin(z * 0.3f));
+}
+
+bool IsSolid(glm::ivec3 cell) {
+    return cell.y < GroundHeight(cell.x, cell.z);
+}
+
+Vector3 RandomPlace(float above) {
+    const int x = Random::Range(50, worldSize - 50), z = Random::Range(50, worldSize - 50);
+    return {x + 0.5f, GroundHeight(x, z) + above, z + 0.5f};
+}
+
+/// Hills of 2,000 mesh colliders, one physics step a frame.
+struct Hills : Testing::AppDriver {
+    Hills() {
+        frameTime = Time::physicsStep;
+        drawInterval = INT32_MAX;
+        StartApp();
+        BuildScene([] { Testing::BuildBlocks({0, 0, 0}, {worldSize / 10, 5, worldSize / 10}, IsSolid); });
+        RunFrames(2);
+    }
+};
+
+/// A whole frame, so an upper bound for the step.
+void IdleStep(benchmark::State& state) {
+    Hills hills;
+    for (auto _ : state) hills.RunFrames();
+}
+BENCHMARK(IdleStep)->Unit(benchmark::kMicrosecond);
+
+/// Rays from eye height in all directions about the horizon.
+void Ray50Metres(benchmark::State& state) {
+    Hills hills;
+    std::vector<Ray> rays;
+    for (int i = 0; i < 1000; ++i) {
+        rays.emplace_back(RandomPlace(1.7f),
+                          Euler(Random::Range(-10.f, 10.f), Random::Range(0.f, 360.f), 0) * Axis::forward);
+        Physics::Raycast(rays.back().origin, rays.back().direction, 50);
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        const Ray& ray = rays[next++ % rays.size()];
+        benchmark::DoNotOptimize(Physics::Raycast(ray.origin, ray.direction, 50));
+    }
+}
+BENCHMARK(Ray50Metres)->Unit(benchmark::kMicrosecond);
+
+/// Hands over about 400 triangles. With argument 1 a ray then makes the collider build its search tree.
+void ReplaceChunkMesh(benchmark::State& state) {
+    Testing::AppDriver app;
+    app.StartApp();
+    const auto triangles = Testing::MeshBlocks({0, 0, 0}, [](glm::ivec3 cell) { return cell.y == 4 && cell.x < 8; });
+    MeshCollider& collider = triangles.MakeCollider();
+    for (auto _ : state) {
+        collider.SetTriangles(triangles.vertices, triangles.indices);
+        benchmark::DoNotOptimize(Physics::Raycast({5, 20, 5}, state.range(0) ? Axis::down : Axis::up));
+    }
+}
+BENCHMARK(ReplaceChunkMesh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+struct Wanderer : Behaviour {
+    void OnPhysicsStep() override {
+        transform->Rotate({0, 0.5f, 0});
+        body.MovePosition(body.Position() + transform->Forward() * 0.08f);
+        if (body.velocity.y == 0 && Random::Range(0, 50) == 0) body.MovePosition(body.Position() + Axis::up * 1.3f);
+    }
+
+    Rigidbody& body = object->Require<Rigidbody>();
+};
+
+void SixtyWalkingCreatures(benchmark::State& state) {
+    Hills hills;
+    for (int i = 0; i < 60; ++i) {
+        SceneObject& creature = SceneObject::Create("Creature");
+        creature.transform->SetPosition(RandomPlace(1));
+        creature.SetLayer(Layers::Number("ShootCollider"));
+        for (const float height : {0.8f, 1.5f}) creature.AddChild("Target", {0, height, 0}).AddComponent<BoxCollider>();
+        creature.SetLayer(Layers::Number("NPC"));
+        auto& box = creature.AddComponent<BoxCollider>();
+        box.SetSize({0.8f, 1.6f, 0.8f});
+        box.SetCenter({0, 0.8f, 0});
+        auto& body = creature.AddComponent<Rigidbody>();
+        body.freezeRotation = body.interpolate = true;
+        creature.AddComponent<Wanderer>();
+    }
+    hills.RunFor(15);
+    for (auto _ : state) hills.RunFrames();
+}
+BENCHMARK(SixtyWalkingCreatures)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
