@@ -5,7 +5,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/texture.h"
-#include "engine/scene/scene_object.h"
+#include "engine/scene/scene.h"
 
 namespace Engine {
 namespace {
@@ -18,15 +18,22 @@ Vector2 HalfExtent(const Camera& camera, float distance) {
     return {halfHeight * size.x / size.y, halfHeight};
 }
 
-}  // namespace
-
-Camera* Camera::Main() {
+Camera* MainOf(const std::vector<Camera*>& cameras) {
     Camera* fallback = nullptr;
-    for (Camera* camera : RenderScene::Current().cameras) {
+    for (Camera* camera : cameras) {
+        if (!camera->IsEnabled()) continue;
         if (camera->object->tag == "MainCamera") return camera;
         if (!fallback && !camera->target) fallback = camera;
     }
     return fallback;
+}
+
+}  // namespace
+
+Camera* Camera::Main() {
+    // While a scene is starting, its cameras may not have had their enable hooks yet.
+    Camera* running = MainOf(RenderScene::Current().cameras);
+    return running ? running : MainOf(Scene::FindAll<Camera>());
 }
 
 Vector2 Camera::PixelSize() const {

@@ -63,8 +63,8 @@ protected:
 /// Makes the bright parts of the picture glow, while it is enabled on a camera's object.
 class Bloom : public Component {
 public:
-    float threshold = 0.75f;  ///< Brightness, 0 to 1, above which a pixel glows.
-    float intensity = 0.6f;
+    float threshold = 0.85f;  ///< Brightness, 0 to 1, above which a pixel glows.
+    float intensity = 0.25f;
 };
 
 }  // namespace Engine

@@ -14,6 +14,8 @@ namespace {
 
 using Gpu::Uniform;
 
+constexpr int trianglesPerFlush = 6000;
+
 const Material plainMaterial = [] {
     Material material;
     material.lit = false;
@@ -102,7 +104,13 @@ void RenderQueue::DrawOpaque() {
         const int band = item.material->overlay ? -1 : std::ilogb(item.source.distance / 8.f + 1.f);
         return std::tuple(band, item.material->alphaTest, item.material->texture.get(), item.source.distance, index);
     });
-    for (int index : opaque) Draw(items[index]);
+    int flushedAt = device.stats.triangles;
+    for (int index : opaque) {
+        Draw(items[index]);
+        if (device.stats.triangles - flushedAt < trianglesPerFlush) continue;
+        flushedAt = device.stats.triangles;
+        device.StartRasterising();
+    }
 }
 
 void RenderQueue::DrawBlended() {
@@ -148,7 +156,9 @@ void RenderQueue::Apply(const Item& item, const Texture* texture, BlendMode blen
 
     device.SetState({
         .blend = fading ? BlendMode::Alpha : blend,
-        .cull = material.twoSided || item.list ? Gpu::Cull::None : mirrored ? Gpu::Cull::Front : Gpu::Cull::Back,
+        .cull = material.twoSided || item.list ? Gpu::Cull::None
+                : mirrored                     ? Gpu::Cull::Front
+                                               : Gpu::Cull::Back,
         .depthTest = true,
         .depthWrite = blend == BlendMode::Opaque || material.blendWritesDepth,
         .overlay = material.overlay,

@@ -62,11 +62,12 @@ Vector4 SunAt(Vector2 point) {
 }
 
 Vector4 MoonAt(Vector2 point) {
-    constexpr Vector3 craters[] = {{-0.16f, 0.14f, 0.12f}, {0.18f, -0.06f, 0.085f}, {-0.05f, -0.25f, 0.065f},
-                                   {0.13f, 0.26f, 0.045f}};
+    constexpr Vector3 craters[] = {
+        {-0.16f, 0.14f, 0.12f}, {0.18f, -0.06f, 0.085f}, {-0.05f, -0.25f, 0.065f}, {0.13f, 0.26f, 0.045f}};
     const float distance = glm::length(point);
     float shade = 1.f - 0.14f * (1.f - Inside(glm::distance(point, Vector2(0.09f, 0.07f)), 0.45f, 0.03f));
-    for (const Vector3& crater : craters) shade -= 0.16f * Inside(glm::distance(point, Vector2(crater)), crater.z, 0.02f);
+    for (const Vector3& crater : craters)
+        shade -= 0.16f * Inside(glm::distance(point, Vector2(crater)), crater.z, 0.02f);
     const float halo = std::pow(std::max(1.f - distance, 0.f), 2.f) * 0.7f;
     return {shade * shade * 0.96f, shade * 0.96f, 0.5f + shade * 0.5f, std::max(Inside(distance, 0.45f, 0.02f), halo)};
 }
@@ -78,7 +79,7 @@ void PaintCloud(Texture& atlas, int shape) {
     for (std::size_t i = 0; i < puffs.size(); ++i) {
         const float along = static_cast<float>(i) / 3.f - 1.f;
         const float radius = (0.62f - 0.36f * along * along) * dice(0.62f, 1.1f);
-        puffs[i] = {along * 1.5f + dice(-0.12f, 0.12f), -0.72f + radius * dice(0.6f, 1.35f), radius};
+        puffs[i] = {along * 1.32f + dice(-0.12f, 0.12f), -0.72f + radius * dice(0.6f, 1.35f), radius};
     }
     const auto outside = [&](Vector2 point) {
         float distance = 1.f;
@@ -126,7 +127,8 @@ SkyPainter::SkyPainter()
     : dome(MakeDome()), atlas(std::make_shared<Texture>(atlasSize, atlasSize, Sampling{TextureFilter::Linear})) {
     Paint(*atlas, sunUv, SunAt);
     Paint(*atlas, moonUv, MoonAt);
-    Paint(*atlas, starUv, [](Vector2 point) { return Vector4(1.f, 1.f, 1.f, Inside(glm::length(point), 0.5f, 0.35f)); });
+    Paint(*atlas, starUv,
+          [](Vector2 point) { return Vector4(1.f, 1.f, 1.f, Inside(glm::length(point), 0.5f, 0.35f)); });
     for (int shape = 0; shape < cloudShapes; ++shape) PaintCloud(*atlas, shape);
 }
 
@@ -148,7 +150,7 @@ void SkyPainter::Draw(Gpu::Device& device, const View& view) {
 
 void SkyPainter::AddHeavenlyBodies(const View& view) {
     const Sky& sky = *view.sky;
-    const float clear = (1.f - view.haze) * (1.f - sky.overcast);
+    const float clear = view.block.toSun.w;
     const float dark = glm::smoothstep(0.55f, 0.95f, sky.blend);
     const Vector3 toSun(view.block.toGlow);
     const Vector3 north(0.1f, 0.f, 1.f);
@@ -168,7 +170,7 @@ void SkyPainter::AddHeavenlyBodies(const View& view) {
     const Vector3 toMoon = toSun.y > 0.f ? toSun : -toSun;
     Hang(toMoon, north, Vector2(0.14f), moonUv, {1.f, 1.f, 1.f, dark * clear * AboveHorizon(toMoon - 0.08f)});
     const float high = glm::smoothstep(0.f, 0.35f, toSun.y);
-    Hang(toSun, north, Vector2(0.22f), sunUv,
+    Hang(toSun, north, Vector2(0.18f), sunUv,
          {1.f, 0.8f + 0.2f * high, 0.5f + 0.5f * high, (1.f - dark) * clear * AboveHorizon(toSun)});
 }
 
@@ -180,8 +182,8 @@ void SkyPainter::AddClouds(const View& view) {
     for (int i = 0; i < sky.cloudCount; ++i) {
         // Low clouds are far away: smaller, flatter, paler, slower, and drawn first.
         const float nearness = (static_cast<float>(i) + 0.5f) / static_cast<float>(sky.cloudCount);
-        const float azimuth = static_cast<float>(i) * 2.4f + dice(-0.3f, 0.3f) +
-                              view.block.camera.w * (0.002f + 0.005f * nearness);
+        const float azimuth =
+            static_cast<float>(i) * 2.4f + dice(-0.3f, 0.3f) + view.block.camera.w * (0.002f + 0.005f * nearness);
         const Vector3 direction = Direction(azimuth, 0.09f + 0.62f * nearness * nearness);
         const float halfWidth = (0.12f + 0.13f * nearness) * dice(0.8f, 1.25f) * (1.f + 0.4f * sky.overcast);
         const float sunward = 0.5f + 0.5f * glm::dot(direction, Vector3(view.block.toGlow));

@@ -75,10 +75,10 @@ void View::MixAir() {
     block.horizon = glm::mix(block.fogColor, horizon, horizon.a * (1.f - haze));
     block.zenith = glm::mix(shade(&Sky::Palette::zenith), block.fogColor, haze);
 
+    block.toSun.w = (1.f - haze) * Clamp01(1.f - sky->overcast * 1.5f);
     const float lowSun = 1.f - glm::smoothstep(0.05f, 0.4f, std::abs(block.toGlow.y));
     // The glow takes the place of some of the horizon's colour; merely added, it would turn a pale sky white.
-    block.glow = (duskGlow - block.horizon * 0.45f) * lowSun * (1.f - night * night) * (1.f - haze) *
-                 (1.f - sky->overcast);
+    block.glow = (duskGlow - block.horizon * 0.45f) * lowSun * (1.f - night * night) * block.toSun.w;
 }
 
 }  // namespace Engine

@@ -18,7 +18,7 @@ public:
     WaterMode mode = WaterMode::Simple;
     Color color{0.03f, 0.50f, 0.62f, 0.66f};  ///< In full light. Alpha is the opacity when looking straight down.
     float waveHeight = 0.06f;                 ///< Metres above and below the mean level.
-    float rippleSize = 9.f;                   ///< Metres after which the ripple pattern repeats.
+    float rippleSize = 6.f;                   ///< Metres after which the ripple pattern repeats.
     Vector2 flow{0.12f, 0.3f};                ///< Metres a second along x and z at which the ripples drift.
 
     std::optional<Bounds> WorldBounds() const override;

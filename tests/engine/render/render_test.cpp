@@ -211,6 +211,7 @@ TEST_F(Drawing, LinesWaterAndBloomShow) {
     EXPECT_THAT(At({.5f, .05f, 2}), IsColor(Vector3(1)));
     EXPECT_THAT(At({.5f, .16f, 2}), IsColor(black));
     Bloom& bloom = camera->object->AddComponent<Bloom>();
+    bloom.intensity = 1;
     EXPECT_GT(At({.5f, .16f, 2}).g, .05f);
     bloom.SetEnabled(false);
 

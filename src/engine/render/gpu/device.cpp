@@ -41,6 +41,8 @@ Device::Device() {
     ++devicesMade;
     viewBuffer = Handle(Handle::Kind::Buffer);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer.Name());
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software = name && std::string_view(name).starts_with("llvmpipe");
     SetView({});
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
@@ -211,6 +213,10 @@ void Device::Draw(const MeshObject& mesh, IndexRange range) {
                    reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
     ++stats.drawCalls;
     stats.triangles += range.count / 3;
+}
+
+void Device::StartRasterising() {
+    if (software) glFlush();
 }
 
 }  // namespace Engine::Gpu

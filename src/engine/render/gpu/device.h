@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "engine/math/geometry.h"
-#include "engine/render/graphics.h"
 #include "engine/render/gpu/objects.h"
 #include "engine/render/gpu/shaders.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 
 namespace Engine::Gpu {
@@ -65,6 +65,9 @@ public:
     void ForgetTextures() { boundTextures = {}; }
 
     void Draw(const MeshObject& mesh, IndexRange range);
+    /// A software rasteriser fills no pixel until it is flushed. This lets its threads start on what has been drawn
+    /// while this thread goes on with the vertices. On a real device, where a flush is costly, it does nothing.
+    void StartRasterising();
 
     Graphics::FrameStats stats;
 
@@ -81,6 +84,7 @@ private:
     std::map<std::pair<Shader, unsigned>, Program> programs;
     const Program* program = nullptr;
     Handle viewBuffer;
+    bool software = false;
     DrawState state;
     std::array<unsigned, 2> boundTextures{};
     const Texture* target = nullptr;

@@ -169,7 +169,7 @@ void main() {
     vMirror = vec4(sky * clear + air, 0.08 + 0.42 * grazing * grazing);
     vec3 between = toSun.xyz - view;
     vSlopes = vec4(view.xz * (0.25 + 0.6 * grazing), between.xz / max(between.y, 0.05));
-    vSparkle = vec4(min(sunColor.rgb * 1.5, 1.0) * clamp(toSun.y * 10.0, 0.0, 1.0), 0.3 * light.g * near) * clear;
+    vSparkle = vec4(min(sunColor.rgb * 1.5, 1.0) * clamp(toSun.y * 10.0, 0.0, toSun.w), 0.45 * light.g * near) * clear;
 }
 )";
 
@@ -181,7 +181,7 @@ void main() {
     vec3 ripples = texture(uTexture, vUv.xy).rgb + texture(uTexture, vUv.zw).rgb - 1.0;
     vec3 color = mix(vBody.rgb, vMirror.rgb, clamp(vMirror.a + dot(ripples.xy, vSlopes.xy), 0.0, 1.0));
     vec2 miss = vSlopes.zw - ripples.xy * 0.8;
-    color += vSparkle.rgb * max(1.0 - dot(miss, miss) * 60.0, 0.0) + vSparkle.a * max(ripples.z, 0.0);
+    color += vSparkle.rgb * max(1.0 - dot(miss, miss) * 110.0, 0.0) + vSparkle.a * max(0.35 - abs(ripples.z - 0.12) * 4.0, 0.0) * 0.5;
 #ifdef REFRACTIVE
     ivec2 size = textureSize(uSecond, 0);
     vec2 bent = gl_FragCoord.xy + ripples.xy * (float(size.y) * 0.12 * (1.0 - vBody.a));

@@ -19,9 +19,19 @@ enum Feature : unsigned {
     Refractive = 1 << 5,
 };
 
-enum class Uniform : std::uint8_t { Model, Color, UvTransform, Params, Fill, LightCount, LightPlaces, LightColors, Count };
-inline constexpr const char* uniformNames[] = {"uModel",      "uColor",       "uUvTransform", "uParams", "uFill",
-                                               "uLightCount", "uLightPlaces", "uLightColors"};
+enum class Uniform : std::uint8_t {
+    Model,
+    Color,
+    UvTransform,
+    Params,
+    Fill,
+    LightCount,
+    LightPlaces,
+    LightColors,
+    Count
+};
+inline constexpr const char* uniformNames[] = {"uModel", "uColor",      "uUvTransform", "uParams",
+                                               "uFill",  "uLightCount", "uLightPlaces", "uLightColors"};
 
 inline constexpr int maxPointLights = 4;
 
@@ -33,11 +43,11 @@ struct ViewBlock {
     Vector4 fogColor{0.f};
     Vector4 horizon{0.f};
     Vector4 zenith{0.f};
-    Vector4 glow{0.f};   ///< Added to the sky around the sun.
+    Vector4 glow{0.f};  ///< Added to the sky around the sun.
     Vector4 toGlow{0.f};
     Vector4 ambient{0.f};
     Vector4 sunColor{0.f};
-    Vector4 toSun{0.f, 1.f, 0.f, 0.f};
+    Vector4 toSun{0.f, 1.f, 0.f, 0.f};  ///< w: how clearly sun, moon and stars show, 0 to 1.
 };
 
 std::string VertexSource(Shader shader, unsigned features);
