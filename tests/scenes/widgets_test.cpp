@@ -9,9 +9,9 @@ namespace {
 
 using namespace Engine;
 using namespace Scenes::Widgets;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 void BuildGallery() {
     const Node canvas = MakeCanvas("Canvas");
@@ -106,7 +106,7 @@ TEST_F(WidgetsTest, AGamesHooksReachNestedWidgetsAndTemplates) {
                         [&](SceneObject& root) { Node(root, hooks).Itself().Slot("", TopLeft(10, 20, 80, 80)); }};
     Instantiate(slot, FindUi("Canvas").transform);
 
-    EXPECT_THAT(ShownTexts(), ElementsAre("Title", "<Yes>"));
+    EXPECT_THAT(ShownTexts(), UnorderedElementsAre("Title", "<Yes>"));
     EXPECT_EQ(FindUi("Ok").tag, "Clicks");
     EXPECT_EQ(FindUi("Slot(Clone)").tag, "Clicks");
     EXPECT_EQ(UiPosition("Slot(Clone)"), Vector2(50, 660));

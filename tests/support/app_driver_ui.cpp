@@ -35,9 +35,16 @@ bool HasName(const Transform& node, std::string_view path) {
     return false;
 }
 
+/// As the player will see them, even if the test has changed them since the last frame.
+std::vector<Canvas*> ArrangedCanvases() {
+    const std::vector<Canvas*> canvases = UiScene::Canvases();
+    for (Canvas* canvas : canvases) UiScene::Arrange(*canvas);
+    return canvases;
+}
+
 std::vector<SceneObject*> FindAll(std::string_view name) {
     std::vector<SceneObject*> found;
-    for (Canvas* canvas : UiScene::Canvases())
+    for (Canvas* canvas : ArrangedCanvases())
         for (Transform* node : canvas->object->GetComponentsInChildren<Transform>())
             if (HasName(*node, name) && IsSwitchedOn(*node)) found.push_back(node->object);
     return found;
@@ -63,7 +70,7 @@ bool IsOnScreen(const Rect& area) {
 
 std::vector<UiScene::Item> VisibleItems() {
     std::vector<UiScene::Item> visible;
-    for (Canvas* canvas : UiScene::Canvases())
+    for (Canvas* canvas : ArrangedCanvases())
         for (const UiScene::Item& item : UiScene::Items(*canvas))
             if (item.tint.a * item.graphic->Alpha() > 0) visible.push_back(item);
     return visible;

@@ -10,7 +10,7 @@ namespace Engine {
 class Control : public UiComponent, public PointerListener {
 public:
     Color pressedTint{0.82f, 0.82f, 0.82f, 1.f};
-    Color disabledTint{0.62f, 0.62f, 0.62f, 0.75f};
+    Color disabledTint{0.7f, 0.66f, 0.62f, 1.f};
     float pressedScale = 1.f;
 
     /// False also when a canvas group above forbids it.

@@ -106,7 +106,8 @@ void Text::OnPopulateMesh(UiMesh& mesh) {
     if (text.empty()) return;
     const TextLayout& layout = LayoutIn({mesh.rect.width, mesh.rect.height});
     const auto populate = [&] {
-        const auto faded = [&](Color color) { return Color{color.r, color.g, color.b, color.a * Alpha()}; };
+        // These fade faster than the letters, through which they would otherwise show.
+        const auto faded = [&](Color color) { return color.WithAlpha(color.a * Alpha() * Alpha()); };
         const float outline = style.outlineWidth * layout.fontSize / style.fontSize;
         mesh.quads.clear();
         if (style.shadowOffset != Vector2(0.f))

@@ -39,7 +39,7 @@ enum class Surface {
 enum class Ink { Dark, Muted, Good, Bad, Light, Gold };
 
 namespace Palette {
-inline constexpr Engine::Color ink = Engine::Color::Hex(0x4A2C17), muted = Engine::Color::Hex(0x8F6B45),
+inline constexpr Engine::Color ink = Engine::Color::Hex(0x4A2C17), muted = Engine::Color::Hex(0x835D38),
                                cream = Engine::Color::Hex(0xFFF3D6), gold = Engine::Color::Hex(0xFFD54A),
                                green = Engine::Color::Hex(0x6CC93F), blue = Engine::Color::Hex(0x45AEF0),
                                orange = Engine::Color::Hex(0xFFA630), red = Engine::Color::Hex(0xF0524A),
