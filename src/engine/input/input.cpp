@@ -87,7 +87,8 @@ void UpdateTouches() {
         if (std::any_of(state->contacts.begin(), contact, sameFinger)) continue;
         contact->touchId = 0;
         while (FindTouch(contact->touchId)) ++contact->touchId;
-        touches.push_back({contact->touchId, TouchPhase::Began, contact->start, {}, Time::UnscaledDelta()});
+        touches.push_back(
+            {contact->touchId, TouchPhase::Began, contact->start, {}, Time::UnscaledDelta(), Time::FrameCount()});
     }
 }
 

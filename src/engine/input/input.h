@@ -16,13 +16,33 @@ struct Touch {
     int id = 0;  ///< The lowest that was free when the finger came down.
     TouchPhase phase = TouchPhase::Began;
     Vector2 position{};
-    Vector2 delta{};      ///< Movement since the last frame.
-    float deltaTime = 0;  ///< Seconds that the movement took.
+    Vector2 delta{};           ///< Movement since the last frame.
+    float deltaTime = 0;       ///< Seconds that the movement took.
+    int64_t beganAtFrame = 0;  ///< Tells it from an earlier finger that had the same id.
 
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
-enum class Key { Back, Enter, Backspace, Delete, Home, End, Left, Right, Up, Down, W, A, S, D, F, Space, Count };
+enum class Key {
+    Back,
+    Enter,
+    Backspace,
+    Delete,
+    Home,
+    End,
+    Left,
+    Right,
+    Up,
+    Down,
+    W,
+    A,
+    S,
+    D,
+    F,
+    Space,
+    LeftControl,
+    Count
+};
 
 /// What the player does in this frame. On a desktop the left mouse button is one finger and Escape is `Key::Back`.
 namespace Input {

@@ -34,6 +34,7 @@ constexpr std::pair<SDL_Scancode, Key> keyMap[] = {
     {SDL_SCANCODE_D, Key::D},
     {SDL_SCANCODE_F, Key::F},
     {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_LCTRL, Key::LeftControl},
 };
 
 glm::ivec2 screenSize{1, 1};

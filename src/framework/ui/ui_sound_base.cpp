@@ -1,0 +1,22 @@
+#include "framework/ui/ui_sound_base.h"
+
+#include "engine/ui/button.h"
+
+namespace KorvoEngine {
+
+void CUISoundBase::OnCreate() {
+    soundManager = GetSoundManager();
+    button = object->GetComponent<Engine::Button>();
+    toggle = object->GetComponent<Engine::Toggle>();
+}
+
+void CUISoundBase::OnPointerClick(const Engine::PointerEvent&) {
+    if (button) Play(button->Interactable() ? clickSoundOk : clickSoundError);
+    if (toggle) Play(clickSoundOk);
+}
+
+void CUISoundBase::Play(const std::shared_ptr<Audio::CAudioClipBase>& clip) {
+    if (clip) soundManager->PlaySound(*clip, true, false);
+}
+
+}  // namespace KorvoEngine
