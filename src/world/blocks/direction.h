@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "engine/math/math.h"
 #include "world/blocks/block_type.h"
 
 namespace Vornhold {
 
 /// A facing, or the code of a cell's side: `Front` is -z (north), `Back` +z, `Left` -x, `Right` +x.
-/// As the facing of a placed block it is a yaw: `Right` 90 degrees, `Back` 180, `Left` 270, anything else 0.
 enum class EDirection : std::uint8_t {
     Up,
     Down,
@@ -21,6 +21,16 @@ enum class EDirection : std::uint8_t {
     RightBackDiag,
     None,
 };
+
+/// The yaw of a facing in degrees: `Right` 90, `Back` 180, `Left` 270, anything else 0.
+constexpr int YawOf(EDirection direction) {
+    switch (direction) {
+        case EDirection::Right: return 90;
+        case EDirection::Back: return 180;
+        case EDirection::Left: return 270;
+        default: return 0;
+    }
+}
 
 /// A tilt; the value is the angle in degrees.
 enum class ERotation : std::int16_t {
@@ -49,6 +59,10 @@ struct SDirectionInfo {
         : blockDirection(block), textureDirection(texture), blockRotationX(x), blockRotationZ(z) {}
     constexpr explicit SDirectionInfo(EDirection block, ERotation x = ERotation::R0, ERotation z = ERotation::R0)
         : SDirectionInfo(block, EDirection::Front, x, z) {}
+
+    Engine::Quaternion GetQuaternion() const {
+        return Engine::Euler(Engine::Vector3(static_cast<int>(blockRotationX), YawOf(blockDirection), static_cast<int>(blockRotationZ)));
+    }
 
     constexpr bool operator==(const SDirectionInfo&) const = default;
 };

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace Vornhold {
+
+/// The corners of a face, clockwise as seen from the side that shows it, and their texture coordinates.
+using Triangle = std::array<Engine::Vector3, 3>;
+using Quad = std::array<Engine::Vector3, 4>;
+using TriangleUVs = std::array<Engine::Vector2, 3>;
+using QuadUVs = std::array<Engine::Vector2, 4>;
+
+/// The buffer into which blocks write their faces while a chunk is meshed. Vertices are local to the chunk.
+/// It is reused for every build and never shrinks.
+class CMeshData {
+public:
+    static constexpr int C_COLLIDER_MESH_SIZE = 24000;
+    static constexpr int C_SOLID_MESH_SIZE = 24000;
+    static constexpr int C_TRANSPARENT_MESH_SIZE = 1000;
+
+    /// The lists of one render mesh; all but `triangles` have one entry per vertex.
+    struct SRenderLists {
+        std::vector<Engine::Vector3> vertices;
+        std::vector<int> triangles;
+        std::vector<Engine::Vector2> uv;
+        std::vector<Engine::Vector2> uvLight;  ///< (light, 0.5): where the vertex reads the light map.
+    };
+
+    SRenderLists opaque;
+    SRenderLists transparent;
+    std::vector<Engine::Vector3> colVertices;
+    std::vector<int> colTriangles;
+
+    Engine::Vector3 currentChunk{0.f};        ///< World position of the chunk being meshed.
+    std::vector<Engine::Vector3> nearLights;  ///< World positions of the torch lights around it.
+
+    CMeshData();
+
+    /// Appends a triangle (three corners) or a quad (four) with one UV per corner.
+    void AddFace(std::span<const Engine::Vector3> corners, std::span<const Engine::Vector2> uvs, float light,
+                 bool generateCollider, bool isTransparent);
+    /// Appends a triangle or a quad to the collider alone.
+    void AddColliderFace(std::span<const Engine::Vector3> corners);
+    /// Appends texture coordinates, moved by `offset`, and as many light entries.
+    void AddUVs(std::span<const Engine::Vector2> uvs, Engine::Vector2 offset, bool isTransparent, float light);
+
+    void ClearCollider();
+    /// Empties every list; `currentChunk` stays.
+    void Clear();
+
+private:
+    SRenderLists& Lists(bool isTransparent) { return isTransparent ? transparent : opaque; }
+};
+
+}  // namespace Vornhold
