@@ -147,7 +147,7 @@ private:
     void SetColliders(const CMeshData& meshData);
     /// Has the chunks around a light that came or went rebuilt.
     void ProcessLights(Engine::Vector3 lightPosition);
-    void ReleaseArrows(const ArrowList& stuck);
+    static void ReleaseArrows(const ArrowList& stuck);
 
     CWorld* world = nullptr;
     /// Shared with the latest write, which may outlast the chunk.

@@ -235,7 +235,15 @@ private:
     struct SLoadRequest {
         CPosition3 origin;
         ESource source;
-        bool failedBefore = false;
+        int failures = 0;
+    };
+
+    /// How many more requests one frame may answer with a hidden chunk, and how many chunk objects it may make for that.
+    struct SHidingBudget {
+        int chunks;
+        int newObjects;
+
+        bool IsSpent() const { return chunks <= 0 || newObjects <= 0; }
     };
 
     struct SPlacement {
@@ -249,7 +257,6 @@ private:
     CBlock* CreateObject(const CObjectBlockData& shape, CPosition3 cell, const SPlacement& placement);
     CChunk* ChunkForPlacement(CPosition3 cell, const SPlacement& placement);
     void RestoreForPlacement(CChunk& chunk, ESource source);
-    void CreateBlocksFromSave(const SChunkRecord& record, ESource source, CChunk& chunk);
     void RejoinObject(CChunk& chunk, CPosition3 localCell, ESource source);
     /// Asks for new meshes of the chunks that touch a cell on its chunk's border.
     void UpdateNearNeighbourChunks(CPosition3 origin, CPosition3 localCell);
@@ -268,7 +275,7 @@ private:
     bool LoadClosestChunkFromQueue();
     bool GenerateFromQueue();
     /// Takes the most urgent request from the queue, dropping those that are hidden or out of range on the way.
-    std::optional<GenerateQueueData> TakeClosestRequest(int& newChunkBudget);
+    std::optional<GenerateQueueData> TakeClosestRequest(SHidingBudget& budget);
 
     std::deque<CChunk*> chunksToUpdate;
     std::deque<CChunk*> chunksToReduceMesh;

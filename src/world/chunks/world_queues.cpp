@@ -1,0 +1,198 @@
+// The world's per-frame work on its queues.
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/physics/physics.h"
+#include "tables/layers.h"
+#include "world/chunks/chunk.h"
+#include "world/chunks/chunk_recycler.h"
+#include "world/chunks/world.h"
+#include "worldgen/chunk_generator.h"
+
+namespace Vornhold {
+namespace {
+
+using Engine::Vector3;
+
+constexpr int kMeshedBlocksPerFrame = 50;  ///< Once the rebuilt chunks hold more, the frame's work ends.
+constexpr int kNewHiddenChunkObjectsPerFrame = 3;
+constexpr int kHiddenChunksPerFrame = 64;  ///< Each costs a ray, and one step into a new column requeues them all.
+constexpr int kLowPoolSize = 2;
+constexpr float kHeightWeight = 1.5f;
+constexpr float kNeverHiddenWithin = 10.f;
+
+Vector3 CenterOf(CPosition3 origin) { return origin.ToVector3() + static_cast<float>(CChunk::CHUNK_SIZE_HALF); }
+
+/// The horizontal distance, shortened for a chunk above the player and lengthened for one below.
+float PriorityDistance(Vector3 player, Vector3 center) {
+    const Vector3 offset = player - center;
+    return kHeightWeight * offset.y + Engine::Length(Engine::Vector2(offset.x, offset.z));
+}
+
+bool BlocksSight(const CChunk* chunk) { return chunk && (chunk->Solid() || chunk->notCreated); }
+
+template <class T>
+T TakeFront(std::deque<T>& queue) {
+    T front = queue.front();
+    queue.pop_front();
+    return front;
+}
+
+}  // namespace
+
+void CWorld::OnUpdate() {
+    SaveChunksFromQueue(true);
+    if (UpdateMeshesWithinBudget() || LoadClosestChunkFromQueue() || GenerateFromQueue()) return;
+
+    if (!chunksToReduceMesh.empty()) {
+        TakeFront(chunksToReduceMesh)->ReduceColliderMesh();
+    } else if (chunkRecycler->UnusedChunks() <= kLowPoolSize) {
+        chunkRecycler->PreinstantiateChunks(1);
+    }
+}
+
+bool CWorld::HasPendingWork() const {
+    return !(chunksToUpdate.empty() && chunksToLoad.empty() && chunksToGenerateList.empty() &&
+             chunksToReduceMesh.empty());
+}
+
+void CWorld::SaveChunksFromQueue(bool async) {
+    for (std::size_t i = chunksToSave.size(); i-- > 0;) {
+        CChunk& chunk = *chunksToSave[i];
+        if (chunk.needsToLoad) continue;
+        chunksToSave.erase(chunksToSave.begin() + static_cast<std::ptrdiff_t>(i));
+        if (chunk.GetSaveState() == CChunk::SaveState::WantsToSave) chunk.Save(async);
+    }
+}
+
+void CWorld::SaveAllChunks() {
+    for (const auto& [key, chunk] : currentChunks) {
+        // The file of a hidden chunk holds ground that has not been read.
+        if (!chunk->Hidden()) chunk->Save(true);
+    }
+}
+
+void CWorld::RetryFailedSaves() {
+    for (const auto& [key, chunk] : currentChunks) {
+        if (chunk->GetSaveState() == CChunk::SaveState::Saving) chunk->SaveNext();
+    }
+}
+
+void CWorld::ProcessAllQueues() {
+    chunksToGenerateList.clear();
+    chunksToGenerateHashSet.clear();
+    RetryFailedSaves();
+    SaveChunksFromQueue(false);
+}
+
+bool CWorld::UpdateMeshesWithinBudget() {
+    int blocks = 0;
+    while (!chunksToUpdate.empty() && blocks <= kMeshedBlocksPerFrame) {
+        CChunk& chunk = *TakeFront(chunksToUpdate);
+        chunk.UpdateMesh();
+        blocks += chunk.blocksCount;
+    }
+    return blocks > kMeshedBlocksPerFrame;
+}
+
+void CWorld::UpdateChunksInQueue() {
+    while (!chunksToUpdate.empty()) TakeFront(chunksToUpdate)->UpdateMesh();
+}
+
+void CWorld::AddChunkToLoadQueue(CPosition3 origin, ESource source) {
+    const auto same = [&](const SLoadRequest& request) { return request.origin == origin && request.source == source; };
+    if (std::ranges::none_of(chunksToLoad, same)) chunksToLoad.push_back({origin, source});
+}
+
+bool CWorld::LoadClosestChunkFromQueue() {
+    if (chunksToLoad.empty()) return false;
+
+    // A file that cannot be read waits behind all others, so that it holds nothing up.
+    const Vector3 player = playerTransform->Position();
+    const auto next = std::ranges::min_element(chunksToLoad, {}, [&](const SLoadRequest& request) {
+        return std::pair(request.failures, Engine::Distance(player, CenterOf(request.origin)));
+    });
+    SLoadRequest request = *next;
+    chunksToLoad.erase(next);
+
+    try {
+        LoadChunk(request.origin, request.source);
+    } catch (const CDamagedChunkError&) {
+        if (CChunk* chunk = GetChunkByChunkPosition(request.origin)) chunk->SetStatus(GeneratorStatus::NeedsToGenerate);
+    } catch (const std::exception& error) {
+        if (request.failures++ == 0) Engine::Log::Warning(error.what());
+        chunksToLoad.push_back(request);
+        return false;
+    }
+    if (CChunk* chunk = GetChunkByChunkPosition(request.origin)) chunk->needsToLoad = false;
+    return true;
+}
+
+void CWorld::AddPositionToGenerateQueue(CPosition3 origin, ESource source, GeneratorStatus status,
+                                        CChunkGenerator& generator) {
+    if (chunksToGenerateHashSet.insert(origin).second) {
+        chunksToGenerateList.push_back({origin, source, status, &generator, generationRound});
+    }
+}
+
+bool CWorld::GenerateFromQueue() {
+    ++generationRound;
+    SHidingBudget budget{kHiddenChunksPerFrame, kNewHiddenChunkObjectsPerFrame};
+    while (const std::optional<GenerateQueueData> request = TakeClosestRequest(budget)) {
+        // A neighbour's tree or door may have brought the file in already; a second load would undo digging.
+        const CChunk* loaded = GetChunkByChunkPosition(request->position);
+        if (request->generatorStatus == GeneratorStatus::Generated && loaded && loaded->processed) continue;
+
+        CChunkGenerator& generator = *request->chunkGenerator;
+        if (generator.CreateChunkContent(request->position, request->source, request->generatorStatus)) return true;
+    }
+    return budget.IsSpent();
+}
+
+std::optional<CWorld::GenerateQueueData> CWorld::TakeClosestRequest(SHidingBudget& budget) {
+    if (chunksToGenerateList.empty()) return std::nullopt;
+
+    const Vector3 player = playerTransform->Position();
+    const auto reach = static_cast<float>(chunkRecycler->LastVisibleChunkPos());
+    float bestDistance = std::numeric_limits<float>::max();
+    std::optional<GenerateQueueData> best;
+
+    std::erase_if(chunksToGenerateList, [&](const GenerateQueueData& request) {
+        // A request that failed in this very round waits for the next one.
+        if (budget.IsSpent() || request.round == generationRound) return false;
+
+        const Vector3 center = CenterOf(request.position);
+        const float distance = PriorityDistance(player, center);
+        if (distance >= bestDistance) {
+            if (std::abs(center.x - player.x) <= reach && std::abs(center.z - player.z) <= reach) return false;
+        } else if (IsChunkHidden(request.position)) {
+            --budget.chunks;
+            if (!ExistsChunkByChunkPosition(request.position) && CreateEmptyChunk(request.position)) --budget.newObjects;
+        } else {
+            bestDistance = distance;
+            best = request;
+            return false;
+        }
+        chunksToGenerateHashSet.erase(request.position);
+        return true;
+    });
+    if (!best || budget.IsSpent()) return std::nullopt;
+
+    chunksToGenerateList.erase(std::ranges::find(chunksToGenerateList, best->position, &GenerateQueueData::position));
+    chunksToGenerateHashSet.erase(best->position);
+    return best;
+}
+
+bool CWorld::IsChunkHidden(CPosition3 origin) const {
+    const Vector3 player = playerTransform->Position();
+    const Vector3 center = CenterOf(origin);
+    const float distance = PriorityDistance(player, center);
+    if (distance <= kNeverHiddenWithin || !BlocksSight(GetChunkByChunkPosition(origin, CPosition3::up))) return false;
+
+    const auto hit = Engine::Physics::Raycast(center, player - center, 2.f * distance, {LayerMasks::Chunk});
+    return hit && BlocksSight(hit->object->GetComponent<CChunk>());
+}
+
+}  // namespace Vornhold

@@ -1,0 +1,174 @@
+#include "world/meshing/chunk_mesher.h"
+
+#include <array>
+
+#include "engine/physics/physics.h"
+#include "tables/layers.h"
+#include "world/blocks/config_blocks.h"
+#include "world/chunks/chunk.h"
+#include "world/chunks/world.h"
+#include "world/shapes/object_model_component.h"
+#include "world/utility.h"
+
+namespace Vornhold {
+namespace {
+
+using Engine::Vector3;
+
+constexpr int kSize = CChunk::CHUNK_SIZE;
+constexpr int kLast = CChunk::LAST_BLOCK;
+constexpr float kLightSearchRadius = 13.f;  ///< Around the chunk's centre; a light's own trigger reaches further.
+constexpr std::size_t kMaxLights = 100;
+constexpr float kTorchWallShift = 0.25f;
+
+struct SFace {
+    CPosition3 side;
+    EDirection code;
+    CBlockDataBase::Emitter emit;
+};
+
+constexpr SFace kFaces[] = {
+    {CPosition3::up, EDirection::Up, &CBlockDataBase::FaceDataUp},
+    {CPosition3::down, EDirection::Down, &CBlockDataBase::FaceDataDown},
+    {CPosition3::back, EDirection::Front, &CBlockDataBase::FaceDataNorth},
+    {CPosition3::forward, EDirection::Back, &CBlockDataBase::FaceDataSouth},
+    {CPosition3::right, EDirection::Right, &CBlockDataBase::FaceDataEast},
+    {CPosition3::left, EDirection::Left, &CBlockDataBase::FaceDataWest},
+};
+
+/// Moves a leaning torch toward its wall.
+Vector3 TorchShift(const SDirectionInfo& directions) {
+    const auto shift = [](ERotation tilt) {
+        return tilt == ERotation::R45 ? kTorchWallShift : tilt == ERotation::R315 ? -kTorchWallShift : 0.f;
+    };
+    return {shift(directions.blockRotationZ), 0.f, -shift(directions.blockRotationX)};
+}
+
+}  // namespace
+
+CChunkMesher::CChunkMesher(CChunk& chunk, CMeshData& meshData) : chunk(chunk), meshData(meshData) {
+    const auto beside = [&](CPosition3 side) { return chunk.World().GetChunkByChunkPosition(chunk.position, side); };
+    neighbours = {beside(CPosition3::left), beside(CPosition3::right),   beside(CPosition3::up),
+                  beside(CPosition3::down), beside(CPosition3::forward), beside(CPosition3::back)};
+
+    meshData.Clear();
+    meshData.currentChunk = chunk.position.ToVector3();
+    std::array<Engine::Collider*, kMaxLights> buffer;
+    for (const Engine::Collider* light :
+         Engine::Physics::OverlapSphere(chunk.Center(), kLightSearchRadius, buffer, {LayerMasks::Light})) {
+        meshData.nearLights.push_back(light->transform->Position());
+    }
+}
+
+void CChunkMesher::FillAllBlocks() {
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            for (CBlock& block : chunk.blocks[x][y]) {
+                if (!block.IsEmpty()) SetBlockData(block);
+            }
+        }
+    }
+}
+
+void CChunkMesher::FillBlocksOnSides() {
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const bool wholeRow = x == 0 || x == kLast || y == 0 || y == kLast;
+            for (int z = 0; z < kSize; z += wholeRow ? 1 : kLast) SetBlockData(chunk.blocks[x][y][z]);
+        }
+    }
+}
+
+void CChunkMesher::SetBlockData(CBlock& block) {
+    const CBlockDataBase& shape = *block.blockData;
+    bool wantsBox = shape.hasBoxCollider;
+    bool isTrigger = true;
+
+    if (const CBlock* parent = block.ParentBlock()) {
+        wantsBox = parent->blockData->hasBoxCollider;
+    } else if (shape.IsObject()) {
+        ImportDataFromModel(block);
+        isTrigger = shape.hasMeshCollider;  // Spikes have nothing but their box to stand on.
+    } else {
+        CreateGraphicsData(block);
+    }
+
+    if (wantsBox && !std::exchange(block.hasBoxCollider, true)) chunk.CreateBoxCollider(block.LocalPosition(), isTrigger);
+}
+
+void CChunkMesher::CreateGraphicsData(CBlock& block) {
+    const CBlockDataBase& shape = *block.blockData;
+    SFaceArgs args{block.LocalVector(), meshData, CBlockRotation(block.directions),
+                   shape.hasMeshCollider && shape.hasSameColliderGeometry};
+
+    bool lit = false;
+    for (const SFace& face : kFaces) {
+        if (!shape.hasEmptySpaces && IsFaceHidden(block, args.rotation * face.side)) continue;
+        if (!std::exchange(lit, true)) args.light = LightAt(block);
+        block.directions.textureDirection = face.code;
+        (shape.*face.emit)(args);
+    }
+
+    if (shape.hasEmptySpaces) shape.FaceDataDiagonals(args);
+    if (!shape.hasSameColliderGeometry) {
+        args.generateColliders = shape.hasMeshCollider;
+        shape.FaceDataCollider(args);
+    }
+}
+
+bool CChunkMesher::IsFaceHidden(const CBlock& block, CPosition3 side) const {
+    const CBlock* neighbour = FindCell(block.LocalPosition() + side);
+    if (!neighbour || neighbour->HasEmptySpaces()) return false;
+    return neighbour->type != EBlockType::Water01 || block.type == EBlockType::Water01;
+}
+
+const CBlock* CChunkMesher::FindCell(CPosition3 cell) const {
+    if (CChunk::IsLocal(cell)) return &chunk.At(cell);
+
+    for (const CChunk* other :
+         {neighbours.left, neighbours.right, neighbours.down, neighbours.up, neighbours.back, neighbours.forward}) {
+        if (!other) continue;
+        const CPosition3 otherCell = other->GetLocalBlockPosition(chunk.position + cell);
+        if (CChunk::IsLocal(otherCell)) return &other->At(otherCell);
+    }
+    return nullptr;
+}
+
+float CChunkMesher::LightAt(const CBlock& block) const {
+    return CUtility::ComputeLight(block.LocalVector(), meshData.currentChunk, meshData.nearLights);
+}
+
+void CChunkMesher::ImportDataFromModel(const CBlock& block) {
+    const CObjectModelComponent* model = block.ModelComponent();
+    if (!model) return;
+
+    const auto& shape = static_cast<const CObjectBlockData&>(*block.blockData);
+    const bool isTorch = block.type == EBlockType::Torch;
+    const bool isOpen = CConfigBlocks::IsBlockDoor(block.type) && block.IsDoorOpen();
+    const auto* openDoor = isOpen ? dynamic_cast<const CObjectModelDoor*>(model) : nullptr;
+    const Vector3 shift = isTorch ? TorchShift(block.directions) : Engine::Axis::zero;
+    const CBlockRotation ownFacing{SDirectionInfo(block.directions.textureDirection)};
+    const CBlockRotation orientation(block.directions);
+    const float light = isTorch ? 1.f : LightAt(block);
+
+    for (int i = 0; i < model->NumOfMeshes(); ++i) {
+        const Engine::Mesh& mesh = *model->GetSharedMesh(i);
+        const std::size_t first = meshData.opaque.vertices.size();
+        const std::size_t firstOfCollider = meshData.colVertices.size();
+
+        for (Vector3 vertex : mesh.Vertices()) {
+            vertex += model->GetPosOffset(i) + shift;
+            if (openDoor) vertex = CUtility::RotateVectorAroundPivot(vertex, openDoor->pivot, CUtility::rotateYPlus90);
+            vertex = block.LocalVector() + orientation * (ownFacing * vertex);
+            meshData.opaque.vertices.push_back(vertex);
+            if (shape.hasMeshCollider) meshData.colVertices.push_back(vertex);
+        }
+        for (const int index : mesh.Triangles()) {
+            meshData.opaque.triangles.push_back(static_cast<int>(first) + index);
+            if (shape.hasMeshCollider) meshData.colTriangles.push_back(static_cast<int>(firstOfCollider) + index);
+        }
+        meshData.AddUVs(mesh.Uvs(), shape.GetUVOffset(i), false, light);
+    }
+}
+
+}  // namespace Vornhold

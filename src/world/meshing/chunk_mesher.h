@@ -1,0 +1,46 @@
+#pragma once
+
+#include "world/blocks/position.h"
+
+namespace Vornhold {
+
+class CBlock;
+class CChunk;
+class CMeshData;
+
+/// The loaded chunks on the six sides of one; null where there is none.
+struct SNeighboursInfo {
+    const CChunk* left = nullptr;
+    const CChunk* right = nullptr;
+    const CChunk* up = nullptr;
+    const CChunk* down = nullptr;
+    const CChunk* forward = nullptr;
+    const CChunk* back = nullptr;
+};
+
+/// One pass over a chunk that writes its cells into a mesh buffer, leaving out the faces that a neighbour hides, and
+/// gives a box collider to each cell that wants one and has none yet.
+class CChunkMesher {
+public:
+    /// Clears the buffer and finds the chunk's neighbours and the torches around it.
+    CChunkMesher(CChunk& chunk, CMeshData& meshData);
+
+    void FillAllBlocks();
+    /// Only the 488 outer cells: enough for a solid chunk.
+    void FillBlocksOnSides();
+
+private:
+    void SetBlockData(CBlock& block);
+    void CreateGraphicsData(CBlock& block);
+    void ImportDataFromModel(const CBlock& block);
+    bool IsFaceHidden(const CBlock& block, CPosition3 side) const;
+    /// A cell of this chunk or of one that shares a side with it; else null.
+    const CBlock* FindCell(CPosition3 cell) const;
+    float LightAt(const CBlock& block) const;
+
+    CChunk& chunk;
+    CMeshData& meshData;
+    SNeighboursInfo neighbours;
+};
+
+}  // namespace Vornhold
