@@ -111,10 +111,10 @@ int CWorld::GetHighestBlockHeight(int x, int z) const {
 }
 
 Engine::SceneObject& CWorld::CreateLight(Engine::Vector3 position) {
-    Engine::SceneObject* light = poolManager.Get(static_cast<int>(EBlockType::Torch));
+    const auto* light = poolManager.Get(static_cast<int>(EBlockType::Torch), true);
     if (!light) throw std::logic_error("The world's pools have no torch light");
     light->transform->SetPosition(position);
-    return *light;
+    return *light->object;
 }
 
 void CWorld::ReturnObjectToPool(Engine::SceneObject& light) { poolManager.Return(light, false); }

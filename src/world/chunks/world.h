@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "framework/core/pool_controller_base.h"
+#include "framework/core/pool.h"
 #include "world/blocks/block.h"
 #include "world/chunks/world_services.h"
 #include "world/game_behaviour.h"
