@@ -196,6 +196,7 @@ public:
     void RetryFailedSaves();
     /// Whether any chunk waits to be generated, loaded, meshed or reduced.
     bool HasPendingWork() const;
+    int QueuedGenerationRequests() const { return static_cast<int>(chunksToGenerateList.size()); }
 
     // Saves
 

@@ -1,0 +1,69 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/physics/physics.h"
+#include "fixtures/block_world_rig.h"
+#include "world/utility.h"
+#include "worldgen/chunk_generator.h"
+
+namespace {
+
+using namespace Vornhold;
+
+struct Terrain : Testing::BlockWorldRig, Testing::AppDriver {
+    explicit Terrain(int radius) {
+        StartApp();
+        OpenWorld(*this);
+        world->store = nullptr;
+        GenerateTerrain(radius);
+        while (world->HasPendingWork()) world->OnUpdate();
+    }
+};
+
+/// Target: under 0.4 ms. The ray makes the collider build its search tree.
+void MeshSurfaceChunk(benchmark::State& state) {
+    Terrain terrain(2);
+    std::vector<CChunk*> surface;
+    for (const CPosition2 column : CUtility::GetNearPositionsToRange({}, 1)) {
+        surface.push_back(terrain.world->GetHighestBlock(column.x * 10 + 5, column.y * 10 + 5)->chunk);
+        surface.push_back(terrain.world->GetChunkByChunkPosition(surface.back()->position, CPosition3::down));
+    }
+    std::erase_if(surface, [](const CChunk* chunk) { return !chunk || chunk->Empty() || chunk->Full(); });
+
+    std::size_t next = 0;
+    for (auto _ : state) {
+        CChunk& chunk = *surface[next++ % surface.size()];
+        chunk.UpdateNext();
+        terrain.world->UpdateChunksInQueue();
+        benchmark::DoNotOptimize(Engine::Physics::Raycast(chunk.Center() + Engine::Axis::up * 6.f, Engine::Axis::down));
+    }
+    state.counters["chunk_bytes"] = sizeof(CChunk);
+}
+BENCHMARK(MeshSurfaceChunk)->Unit(benchmark::kMillisecond);
+
+/// Target: under 3 ms. At the largest render distance, each step into a new column queues a new row of columns and
+/// every hidden chunk. The time is that of the slowest frame until the queues are empty.
+void WorstPumpFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Terrain terrain(8);
+    int x = 5;
+    for (auto _ : state) {
+        terrain.StandOnGround(x += 10, 5);
+        terrain.recycler->OnUpdate();
+        state.counters["requests"] = terrain.world->QueuedGenerationRequests();
+
+        Clock::duration worst{};
+        while (terrain.world->HasPendingWork()) {
+            const auto start = Clock::now();
+            terrain.world->OnUpdate();
+            worst = std::max(worst, Clock::now() - start);
+            terrain.recycler->OnUpdate();
+        }
+        state.SetIterationTime(std::chrono::duration<double>(worst).count());
+    }
+    state.counters["chunks"] = static_cast<double>(terrain.world->currentChunks.size());
+}
+BENCHMARK(WorstPumpFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace

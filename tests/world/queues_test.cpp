@@ -1,0 +1,143 @@
+#include "tables/config_debug.h"
+#include "world_test.h"
+#include "worldgen/chunk_generator.h"
+
+namespace Vornhold {
+namespace {
+
+using enum EBlockType;
+using enum GeneratorStatus;
+using SaveState = CChunk::SaveState;
+using testing::ElementsAre;
+
+class Queues : public WorldTest {
+protected:
+    void Request(CPosition3 origin, GeneratorStatus status = NotGenerated) {
+        world->AddPositionToGenerateQueue(origin, ESource::WorldGenerator, status, recycler->ActualChunkGenerator());
+    }
+
+    /// A saved chunk that is not loaded, with gold in its first cell.
+    void StoreChunk(CPosition3 origin) {
+        store.files[origin] = {{CPosition3::zero}, {SBlockInfo{Gold}}, true};
+        world->SetChunkGeneratorStatus(origin, Generated);
+    }
+
+    void SpillLeavesInto(CPosition3 origin) {
+        world->CreateBlock(Leafs1, origin + CPosition3::one, {}, ESource::TreeGenerator);
+    }
+};
+
+TEST_F(Queues, MeshingEndsTheFrameOnceItPassesFiftyBlocks) {
+    for (const int x : {0, 10, 20}) Fill(Stones, {x, 0, 0}, {x + 9, 0, 2});
+    RunFrames();
+    EXPECT_EQ(host.loadedChunks.size(), 2u);
+    RunFrames();
+    Place(Stones, {0, 5, 0});
+    Settle();
+    EXPECT_EQ(host.loadedChunks.size(), 3u);
+}
+
+TEST_F(Queues, RequestsAreServedNearestFirstAndFarOnesDropped) {
+    player->SetPosition({5.f, 25.f, 5.f});
+    for (const CPosition3 origin : {CPosition3(0, 10, 0), {10, 20, 0}, {0, 40, 0}, {200, 20, 0}}) {
+        StoreChunk(origin);
+        Request(origin, Generated);
+    }
+    Settle();
+    EXPECT_THAT(host.loadedChunks, ElementsAre(CPosition3(0, 40, 0), CPosition3(10, 20, 0), CPosition3(0, 10, 0)));
+}
+
+TEST_F(Queues, ABuriedChunkStaysAClosedBoxUntilItIsDugInto) {
+    player->SetPosition({5.f, 22.f, 5.f});
+    Fill(Stones, {0, 10, 0}, {9, 19, 9});
+    Request({0, 0, 0});
+    Settle();
+    EXPECT_TRUE(ChunkAt({}).Hidden());
+    EXPECT_TRUE(SolidRay({-5.f, 5.f, 5.f}, Engine::Axis::right, 9.f));
+
+    Dig({5, 10, 5});
+    EXPECT_TRUE(ChunkAt({}).processed);
+    EXPECT_NE(TypeAt({5, 0, 5}), None);
+}
+
+TEST_F(Queues, AnEditDuringAWriteIsWrittenToo) {
+    store.holdWrites = true;
+    CChunk& chunk = *Place(Stones, {1, 1, 1})->chunk;
+    RunFrames();
+    Place(Sand, {2, 1, 1});
+    RunFrames();
+
+    store.FinishOldestWrite();
+    EXPECT_EQ(store.files[{}].v.size(), 1u);
+    recycler->RecycleChunk(chunk);
+    EXPECT_EQ(chunk.GetSaveState(), SaveState::Saving);
+
+    store.FinishOldestWrite();
+    EXPECT_EQ(store.files[{}].v.size(), 2u);
+    recycler->RecycleChunk(chunk);
+    EXPECT_TRUE(world->currentChunks.empty());
+}
+
+TEST_F(Queues, AFailedWriteKeepsItsChunkUntilItSucceeds) {
+    store.diskFull = true;
+    Place(Stones, {1, 1, 1});
+    Settle();
+    recycler->RecycleAllChunks();
+    store.diskFull = false;
+    world->RetryFailedSaves();
+    Settle();
+    EXPECT_EQ(store.files.size(), 1u);
+}
+
+TEST_F(Queues, AReadOnlyRunWritesNothingAndStillRecycles) {
+    CConfigDebug::Instance().readOnly = true;
+    Place(Stones, {1, 1, 1});
+    Settle();
+    recycler->RecycleAllChunks();
+    EXPECT_TRUE(store.files.empty() && world->currentChunks.empty());
+}
+
+TEST_F(Queues, TheEndOfPlayWritesAtOnceAndKeepsPendingMeshes) {
+    store.holdWrites = true;
+    Place(Stones, {1, 1, 1});
+    Request({10, 0, 0});
+    world->ProcessAllQueues();
+    EXPECT_EQ(store.files.size(), 1u);
+    Settle();
+    EXPECT_THAT(host.loadedChunks, ElementsAre(CPosition3::zero));
+}
+
+TEST_F(Queues, AChunkIsSavedAgainWhateverBecameOfItsFile) {
+    for (const int x : {0, 10, 20, 30}) StoreChunk({x, 0, 0});
+    store.files.erase({10, 0, 0});
+    store.files[{20, 0, 0}] = {};
+    store.damaged.insert({30, 0, 0});
+    for (const int x : {0, 10, 20, 30}) SpillLeavesInto({x, 0, 0});
+    Settle();
+    RunFrames();
+
+    EXPECT_EQ(store.files[{}].v.size(), 2u);
+    for (const int x : {10, 20, 30}) EXPECT_EQ((store.files[{x, 0, 0}].v.size()), 1u) << x;
+    EXPECT_EQ(world->GetChunkGeneratorStatus({30, 0, 0}), NeedsToGenerate);
+}
+
+TEST_F(Queues, AnUnreadableFileIsNeitherOverwrittenNorInTheWay) {
+    for (const int x : {0, 10, 20}) StoreChunk({x, 0, 0});
+    store.unreadable = {{0, 0, 0}, {10, 0, 0}};
+    SpillLeavesInto({0, 0, 0});
+    Request({10, 0, 0}, Generated);
+    Request({20, 0, 0}, Generated);
+    RunFrames(10);
+    EXPECT_EQ(TypeAt({20, 0, 0}), Gold);
+    EXPECT_EQ(store.files[{}].v.front().t, Gold);
+    EXPECT_LE(store.reads, 22);
+    EXPECT_EQ(CountLogged("Cannot open [0, 0, 0]"), 1);
+
+    store.unreadable.clear();
+    Settle();
+    EXPECT_EQ(TypeAt({10, 0, 0}), Gold);
+    EXPECT_EQ(store.files[{}].v.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Vornhold

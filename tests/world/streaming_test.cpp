@@ -1,0 +1,132 @@
+#include "engine/math/random.h"
+#include "world_test.h"
+
+namespace Vornhold {
+namespace {
+
+using Engine::Vector3;
+using enum EBlockType;
+namespace Random = Engine::Random;
+
+class Streaming : public WorldTest {
+protected:
+    static bool IsCube(const CBlock* block) {
+        return block && block->blockData->IsFullCube() && block->blockData->hasMeshCollider;
+    }
+
+    /// A ray from the middle of each free cell meets each cube beside it, and nothing toward a free neighbour.
+    void ExpectCollidersMatchCells(CChunk& chunk) {
+        int boxes = 0;
+        for (int i = 0; i < CChunk::TOTAL_BLOCK_COUNT; ++i) {
+            const CBlock& block = chunk.At({i / 100, i / 10 % 10, i % 10});
+            boxes += block.ParentBlock() || (block.blockData && block.blockData->hasBoxCollider);
+            if (!block.IsEmpty()) continue;
+            for (const CPosition3 side : kSides) {
+                const CBlock* beside = world->GetBlock(block.GlobalPosition() + side, false);
+                if (!beside || beside->chunk->Hidden() || !(beside->IsEmpty() || IsCube(beside))) continue;
+                ASSERT_EQ(SolidRay(block.GlobalVector(), side.ToVector3(), 0.6f).has_value(), !beside->IsEmpty())
+                    << beside->ToString() << " from " << block.ToString();
+            }
+        }
+        EXPECT_GE(std::ssize(chunk.BoxColliders()), boxes);
+        for (const auto& [cell, box] : chunk.BoxColliders()) EXPECT_TRUE(chunk.HasBlockAt(cell));
+    }
+
+    /// Every triangle lies at a block, and every side of a cube that looks into a free cell is drawn.
+    void ExpectMeshMatchesCells(CChunk& chunk) {
+        Position3Map<std::vector<CPosition3>> drawnSides;
+        if (const auto& mesh = chunk.meshRenderer->mesh) {
+            const std::vector<int>& indices = mesh->Triangles();
+            for (std::size_t i = 0; i < indices.size(); i += 3) {
+                const auto corner = [&](int n) { return mesh->Vertices()[indices[i + n]]; };
+                const Vector3 normal = mesh->Normals()[indices[i]];
+                const CPosition3 cell((corner(0) + corner(1) + corner(2)) / 3.f - normal * 0.001f);
+                const CBlock* owner = chunk.GetBlock(cell, false);
+                ASSERT_TRUE(!owner || !owner->IsEmpty()) << "a face of " << owner->ToString();
+                drawnSides[cell].emplace_back(normal);
+            }
+        }
+        for (const auto& [cell, block] : chunk.GetAllBlocksAsDictionary()) {
+            for (const CPosition3 side : kSides) {
+                const CBlock* beside = chunk.GetBlock(cell + side, false);
+                if (!IsCube(block) || !beside || !beside->IsEmpty() || !beside->chunk->processed) continue;
+                ASSERT_THAT(drawnSides[cell], testing::Contains(side)) << block->ToString();
+            }
+        }
+    }
+
+    static constexpr CPosition3 kSides[] = {CPosition3::left, CPosition3::right, CPosition3::up,
+                                            CPosition3::down, CPosition3::back,  CPosition3::forward};
+};
+
+TEST_F(Streaming, KeepsOneRingMoreThanItGeneratesAndBringsEditsBack) {
+    GenerateTerrain(1);
+    const CPosition3 marker(player->Position());
+    Place(GoldenBrick, marker);
+
+    const auto walkTo = [&](int x) {
+        StandOnGround(x, 5);
+        Settle();
+        RunFor(1.f);
+    };
+    for (const int x : {15, 25}) walkTo(x);
+    EXPECT_EQ(TypeAt(marker), GoldenBrick);
+    EXPECT_GT(world->GetHighestBlockHeight(39, 19), 0);
+    walkTo(35);
+    EXPECT_EQ(world->GetChunkByWorldPosition(marker), nullptr);
+    for (const int x : {25, 15}) walkTo(x);
+    EXPECT_EQ(TypeAt(marker), GoldenBrick);
+}
+
+TEST_F(Streaming, MeshesAndCollidersAgreeWithTheCellsAfterALongRandomRun) {
+    constexpr EBlockType kPalette[] = {Stones, Stones, Grass, HalfStone, StairBirch, ObliqueOak, Glass,
+                                       Water01, SaplingOak, Fence01, Bed, DoorIron, Torch};
+    GenerateTerrain(2);
+    Position3Map<EBlockType> expected;
+    CPosition3 at(player->Position());
+
+    for (int leg = 0; leg < 60; ++leg) {
+        // Far enough out for the start to be recycled, and back again.
+        at.Append(Random::Range(-2, 8) * (leg / 15 % 2 ? -1 : 1) * 2, 0, Random::Range(-5, 6));
+        if (world->GetHighestBlock(at.x, at.z)) at.y = world->GetHighestBlockHeight(at.x, at.z);
+        player->SetPosition(at.ToVector3() + Engine::Axis::up * 2.f);
+        RunFrames(Random::Range(20, 120));
+
+        for (int edit = 0; edit < 80; ++edit) {
+            const CPosition3 cell = at + CPosition3(Random::Range(-4, 5), Random::Range(-5, 3), Random::Range(-4, 5));
+            CBlock* block = world->GetBlock(cell, false);
+            if (!block || !block->chunk->processed || block->type == Placeholder) continue;
+            if (block->IsEmpty()) {
+                const auto facing = static_cast<EDirection>(Random::Range(2, 6));
+                Place(kPalette[Random::Range(0, int(std::size(kPalette)))], cell, SDirectionInfo(facing));
+            } else {
+                block->GetDamage({}, true);
+            }
+            if (!block->IsEmpty()) {
+                expected[cell] = block->type;
+            } else {
+                expected.erase(cell);
+            }
+            if (edit % 10 == 0) RunFrames();
+        }
+    }
+    Settle();
+
+    int checked = 0;
+    for (const auto& [cell, type] : expected) {
+        const CBlock* block = world->GetBlock(cell, false);
+        if (!block || !block->chunk->processed) continue;
+        EXPECT_EQ(block->type, type) << block->ToString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+    for (const auto& [key, chunk] : world->currentChunks) {
+        if (chunk->Hidden()) continue;
+        EXPECT_EQ(std::ssize(chunk->GetAllBlocksAsDictionary()), chunk->blocksCount);
+        ExpectCollidersMatchCells(*chunk);
+        ExpectMeshMatchesCells(*chunk);
+    }
+}
+
+}  // namespace
+}  // namespace Vornhold
