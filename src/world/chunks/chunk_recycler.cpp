@@ -19,9 +19,7 @@ constexpr int kRecyclingsPerFrame = 3;
 
 }  // namespace
 
-CChunkRecycler::CChunkRecycler()
-    : biomeController(std::make_unique<CBiomeController>()),
-      oneUnitPositions(CUtility::GetNearPositionsToRange(CPosition2::zero, 1)) {}
+CChunkRecycler::CChunkRecycler() : oneUnitPositions(CUtility::GetNearPositionsToRange(CPosition2::zero, 1)) {}
 
 CChunkRecycler::~CChunkRecycler() = default;
 
@@ -29,9 +27,9 @@ void CChunkRecycler::OnCreate() {
     SetEnabled(false);
     const EBiomeType forced = CConfigDebug::Instance().biome;
     const CPosition2 start = CPosition3(playerTransform->Position(), false).ToPosition2();
-    actualChunkGenerator = &biomeController->Init(*world, start, kBiomeCellChunks,
-                                                  forced == EBiomeType::None ? EBiomeType::Field : forced,
-                                                  kBiomeChangeChance);
+    biomeController = std::make_unique<CBiomeController>(*world);
+    actualChunkGenerator = &biomeController->Init(
+        start, kBiomeCellChunks, forced == EBiomeType::None ? EBiomeType::Field : forced, kBiomeChangeChance);
 }
 
 void CChunkRecycler::SetChunkVisibility(int radius) {
@@ -107,7 +105,8 @@ void CChunkRecycler::RecycleAllChunks() {
 CChunk* CChunkRecycler::ReceiveNewChunk(CPosition3 origin) {
     const CPosition3 aboveMin = origin - world->MinWorldSizeBlocks();
     const CPosition3 belowMax = world->MaxWorldSizeBlocks() - origin;
-    if (std::min({origin.y, aboveMin.x, aboveMin.y, aboveMin.z, belowMax.x, belowMax.y, belowMax.z}) < 0) return nullptr;
+    if (std::min({origin.y, aboveMin.x, aboveMin.y, aboveMin.z, belowMax.x, belowMax.y, belowMax.z}) < 0)
+        return nullptr;
     if (world->ExistsChunkByChunkPosition(origin)) {
         throw std::logic_error("The chunk " + origin.ToString() + " is loaded already");
     }

@@ -192,7 +192,7 @@ public:
     void ProcessAllQueues();
     /// Starts a write of every loaded chunk.
     void SaveAllChunks();
-    /// Has every chunk written again whose last write has not succeeded.
+    /// Starts a write of every chunk that wants one or whose last write has not succeeded. Call it before `Save`.
     void RetryFailedSaves();
     /// Whether any chunk waits to be generated, loaded, meshed or reduced.
     bool HasPendingWork() const;
@@ -239,7 +239,8 @@ private:
         int failures = 0;
     };
 
-    /// How many more requests one frame may answer with a hidden chunk, and how many chunk objects it may make for that.
+    /// How many more requests one frame may answer with a hidden chunk, and how many chunk objects it may make for
+    /// that.
     struct SHidingBudget {
         int chunks;
         int newObjects;
@@ -271,6 +272,7 @@ private:
     Engine::Routine FixBedsNextFrame();
 
     void SaveChunksFromQueue(bool async);
+    void WriteUnsavedChunks(bool async);
     /// Each of these is true when it has used up the frame's share of work.
     bool UpdateMeshesWithinBudget();
     bool LoadClosestChunkFromQueue();

@@ -23,7 +23,9 @@ constexpr int kLowPoolSize = 2;
 constexpr float kHeightWeight = 1.5f;
 constexpr float kNeverHiddenWithin = 10.f;
 
-Vector3 CenterOf(CPosition3 origin) { return origin.ToVector3() + static_cast<float>(CChunk::CHUNK_SIZE_HALF); }
+Vector3 CenterOf(CPosition3 origin) {
+    return origin.ToVector3() + static_cast<float>(CChunk::CHUNK_SIZE_HALF);
+}
 
 /// The horizontal distance, shortened for a chunk above the player and lengthened for one below.
 float PriorityDistance(Vector3 player, Vector3 center) {
@@ -31,7 +33,9 @@ float PriorityDistance(Vector3 player, Vector3 center) {
     return kHeightWeight * offset.y + Engine::Length(Engine::Vector2(offset.x, offset.z));
 }
 
-bool BlocksSight(const CChunk* chunk) { return chunk && (chunk->Solid() || chunk->notCreated); }
+bool BlocksSight(const CChunk* chunk) {
+    return chunk && (chunk->Solid() || chunk->notCreated);
+}
 
 template <class T>
 T TakeFront(std::deque<T>& queue) {
@@ -75,16 +79,20 @@ void CWorld::SaveAllChunks() {
 }
 
 void CWorld::RetryFailedSaves() {
+    WriteUnsavedChunks(true);
+}
+
+void CWorld::WriteUnsavedChunks(bool async) {
     for (const auto& [key, chunk] : currentChunks) {
         if (chunk->GetSaveState() == CChunk::SaveState::Saving) chunk->SaveNext();
     }
+    SaveChunksFromQueue(async);
 }
 
 void CWorld::ProcessAllQueues() {
     chunksToGenerateList.clear();
     chunksToGenerateHashSet.clear();
-    RetryFailedSaves();
-    SaveChunksFromQueue(false);
+    WriteUnsavedChunks(false);
 }
 
 bool CWorld::UpdateMeshesWithinBudget() {
@@ -169,7 +177,8 @@ std::optional<CWorld::GenerateQueueData> CWorld::TakeClosestRequest(SHidingBudge
             if (std::abs(center.x - player.x) <= reach && std::abs(center.z - player.z) <= reach) return false;
         } else if (IsChunkHidden(request.position)) {
             --budget.chunks;
-            if (!ExistsChunkByChunkPosition(request.position) && CreateEmptyChunk(request.position)) --budget.newObjects;
+            if (!ExistsChunkByChunkPosition(request.position) && CreateEmptyChunk(request.position))
+                --budget.newObjects;
         } else {
             bestDistance = distance;
             best = request;
