@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "world_test.h"
@@ -8,7 +9,7 @@ namespace {
 
 using Engine::Vector3;
 using enum EBlockType;
-using enum EDirection;
+using EDirection::Back, EDirection::Front, EDirection::Left, EDirection::Right;
 
 /// Lays the blocks out and leaves pictures of them in "screenshots/" for a person to look at.
 class Gallery : public WorldTest {
@@ -28,7 +29,8 @@ protected:
         world->UpdateChunksInQueue();
         player->SetPosition(from);
         player->LookAt(to);
-        return Engine::Texture::FromPng(Screenshot("blocks_" + name));
+        Screenshot("blocks_" + name);
+        return Engine::Graphics::CaptureScreen();
     }
 
     static float CentreBrightness(const Engine::Texture& picture) {
@@ -97,7 +99,8 @@ TEST_F(Gallery, AYardByDayAndByTorchlight) {
     sun->intensity = 0.f;
     Engine::RenderSettings::Current().ambient = {0.1f, 0.1f, 0.14f, 1.f};
     Engine::RenderSettings::Current().sky->blend = 1.f;
-    EXPECT_GT(CentreBrightness(*Shoot("torchlight", eye, nearTorch)), 3 * CentreBrightness(*Shoot("night", eye, farAway)));
+    EXPECT_GT(CentreBrightness(*Shoot("torchlight", eye, nearTorch)),
+              3 * CentreBrightness(*Shoot("night", eye, farAway)));
 }
 
 }  // namespace

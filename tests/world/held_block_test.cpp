@@ -24,8 +24,8 @@ TEST_F(HeldBlock, ShowsFacesAModelOrNothing) {
         EBlockType type;
         int vertices;
         bool model;
-    } kCases[] = {{Stones, 24, false}, {Torch, 0, true},      {Meat, 4, false},
-                  {Bed, 0, true},      {IronSword, 0, false}, {Deadbush, 16, false}, {None, 0, false}};
+    } kCases[] = {{Stones, 24, false},   {Torch, 0, true},      {Meat, 4, false}, {Bed, 0, true},
+                  {IronSword, 0, false}, {Deadbush, 16, false}, {None, 0, false}};
     for (const auto& [type, vertices, model] : kCases) {
         view->SetBlock(CConfigBlocks::GetBlockData(type));
         EXPECT_EQ(DrawnVertices(), vertices) << ToString(type);
@@ -46,7 +46,7 @@ TEST_F(HeldBlock, AModelTakesItsTypesTilesWithoutChangingPlacedOnes) {
 
 TEST_F(HeldBlock, APushCutsASwayShortAndNoSwayCutsAPush) {
     int ends = 0;
-    view->onMovementEnded.Add(this, [&] { ++ends; });
+    view->onMovementEnded.Add(view.Get(), [&] { ++ends; });
     const Engine::Vector3 rest = view->transform->LocalPosition();
 
     view->AnimateMovingObject({0.f, 0.1f, 0.f}, 0.7f);

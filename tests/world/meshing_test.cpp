@@ -9,12 +9,14 @@ namespace {
 
 using Engine::Vector3;
 using enum EBlockType;
-using enum EDirection;
+using EDirection::Back, EDirection::Front, EDirection::Left, EDirection::Right;
 namespace Axis = Engine::Axis;
 
 class Meshing : public WorldTest {
 protected:
-    static int Quads(const Engine::MeshRenderer& renderer) { return renderer.mesh ? renderer.mesh->VertexCount() / 4 : 0; }
+    static int Quads(const Engine::MeshRenderer& renderer) {
+        return renderer.mesh ? renderer.mesh->VertexCount() / 4 : 0;
+    }
 
     /// Positive only for a closed surface whose faces look outward.
     static float Volume(std::span<const Vector3> vertices, std::span<const int> triangles) {
@@ -52,7 +54,7 @@ TEST_F(Meshing, NeighboursHideEachOthersFaces) {
         EBlockType a, b;
         int opaque, blended;
     } kCases[] = {
-        {Stones, Stones, 10, 0},  {Stones, Glass, 6, 3},   {Water01, Water01, 0, 10},
+        {Stones, Stones, 10, 0}, {Stones, Glass, 6, 3},   {Water01, Water01, 0, 10},
         {Stones, Water01, 6, 5}, {Stones, Leafs2, 12, 0}, {Stones, SaplingOak, 10, 0},
     };
     int z = 0;
