@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include "app/desktop_host.h"
 #include "engine/scene/scene.h"
 
 namespace Launcher {
@@ -17,7 +18,8 @@ std::vector<std::string> SceneNames() {
     return names;
 }
 
-void Install(const Options& /*options*/) {
+void Install(const Options& options) {
+    InstallPublisher(options.channel);
     for (Engine::SceneRecipe& scene : AllScenes()) Engine::Scene::Register(std::move(scene));
 }
 

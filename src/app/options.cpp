@@ -27,6 +27,8 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     parser.add_option("--scene", options.scene, fmt::format("Start in one of: {}", fmt::join(SceneNames(), ", ")))
         ->check(CLI::IsMember(SceneNames()))
         ->option_text("NAME");
+    parser.add_option("--channel", options.channel, "Distribution channel, such as overseas (default hw)")
+        ->option_text("NAME");
 
     try {
         parser.parse(argc, argv);

@@ -10,7 +10,8 @@ namespace Launcher {
 /// What the command line asks for.
 struct Options {
     Engine::AppSettings app;
-    std::string scene;  ///< Empty: the first one.
+    std::string scene;           ///< Empty: the first one.
+    std::string channel = "hw";  ///< The distribution channel that the host reports.
 };
 
 /// The options, or the exit code when the help, the version or a complaint has been printed instead.

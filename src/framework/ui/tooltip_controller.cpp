@@ -1,24 +1,14 @@
 #include "framework/ui/tooltip_controller.h"
 
-#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tween.h"
 #include "framework/core/debug.h"
 #include "framework/core/timer.h"
 
 namespace KorvoEngine {
 
 using namespace Engine;
-
-namespace {
-
-Tween Fade(SceneObject& owner, Ref<Graphic> graphic, float alpha, float seconds) {
-    return Tween::To(
-        owner, alpha, seconds, [graphic] { return graphic->Alpha(); },
-        [graphic](float value) { graphic->SetAlpha(value); });
-}
-
-}  // namespace
 
 void CTooltipController::Blank() {
     tooltipText->SetAlpha(0);
@@ -29,7 +19,8 @@ void CTooltipController::Blank() {
 void CTooltipController::OnDisable() {
     // Deactivation has ended the timer that would hide this message and let the next one come.
     if (object->IsActive() || !isShowing) return;
-    Tween::CancelAll(*object);
+    Tween::CancelAll(*tooltipText->object);
+    Tween::CancelAll(*tooltipBg->object);
     Blank();
 }
 
@@ -53,15 +44,17 @@ Routine CTooltipController::Show(STooltipData tooltip) {
     co_await NextFrame();
     if (OnTooltipShowAction) OnTooltipShowAction();
     RectTransform::Of(*object).SetSize(tooltipText->PreferredSize() + borderSize);
-    Fade(*object, tooltipText, alphaText, fadeTime);
-    Fade(*object, tooltipBg, alphaBg, fadeTime);
+    UiTween::Alpha(tooltipText, alphaText, fadeTime);
+    UiTween::Alpha(tooltipBg, alphaBg, fadeTime);
     const auto hide = [this] { HideTooltip(); };
     CTimerExtensionsForComponent::Timer(*this, hide, tooltip.time, true);
 }
 
 void CTooltipController::HideTooltip() {
-    Fade(*object, tooltipText, 0, fadeTime);
-    Fade(*object, tooltipBg, 0, fadeTime).OnComplete([this] { isShowing = false; });
+    UiTween::Alpha(tooltipText, 0, fadeTime);
+    UiTween::Alpha(tooltipBg, 0, fadeTime).OnComplete([self = Ref(this)] {
+        if (self) self->isShowing = false;
+    });
 }
 
 }  // namespace KorvoEngine
