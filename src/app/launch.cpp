@@ -2,6 +2,7 @@
 
 #include "app/desktop_host.h"
 #include "engine/scene/scene.h"
+#include "tables/config_debug.h"
 
 namespace Launcher {
 namespace {
@@ -19,6 +20,7 @@ std::vector<std::string> SceneNames() {
 }
 
 void Install(const Options& options) {
+    if (!options.debugSettings.empty()) Vornhold::CConfigDebug::Instance().OverrideFromFile(options.debugSettings);
     InstallPublisher(options.channel);
     for (Engine::SceneRecipe& scene : AllScenes()) Engine::Scene::Register(std::move(scene));
 }

@@ -29,6 +29,8 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
         ->option_text("NAME");
     parser.add_option("--channel", options.channel, "Distribution channel, such as overseas (default hw)")
         ->option_text("NAME");
+    parser.add_option("--debug-settings", options.debugSettings, "JSON file that overrides debug settings")
+        ->option_text("FILE");
 
     try {
         parser.parse(argc, argv);

@@ -12,6 +12,7 @@ struct Options {
     Engine::AppSettings app;
     std::string scene;           ///< Empty: the first one.
     std::string channel = "hw";  ///< The distribution channel that the host reports.
+    std::string debugSettings;   ///< A JSON file that overrides fields of the debug settings; may be empty.
 };
 
 /// The options, or the exit code when the help, the version or a complaint has been printed instead.

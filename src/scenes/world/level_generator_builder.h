@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Vornhold {
+class CLevelGenerator;
+class CWorld;
+}  // namespace Vornhold
+
+namespace Scenes {
+
+/// Builds the level generator of a world, with the four border walls, the editor guides and the ground plate.
+Vornhold::CLevelGenerator& BuildLevelGenerator(Vornhold::CWorld& world);
+
+}  // namespace Scenes

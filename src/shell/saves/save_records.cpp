@@ -1,0 +1,342 @@
+#include "shell/saves/save_records.h"
+
+#include <algorithm>
+#include <set>
+
+#include "shell/saves/json_fields.h"
+#include "world/chunks/chunk.h"
+
+namespace Vornhold {
+namespace SaveJson {
+
+struct CSerializedList {
+    std::vector<GeneratorStatus> s;
+};
+
+struct CSerializedChests {
+    std::vector<CObjectChest> chests;
+};
+
+/// A field that the file holds in another shape than the record.
+template <class Value, class ToStored, class FromStored>
+void Reshaped(auto& field, const char* key, Value& value, ToStored toStored, [[maybe_unused]] FromStored fromStored) {
+    auto stored = toStored(value);
+    field(key, stored);
+    if constexpr (!std::is_const_v<Value>) value = fromStored(stored);
+}
+
+void Fields(auto& field, Is<CPosition2> auto& position) {
+    field("x", position.x);
+    field("y", position.y);
+}
+
+void Fields(auto& field, Is<CSerializedList> auto& list) {
+    field("s", list.s);
+}
+
+void Fields(auto& field, Is<ChestItem> auto& item) {
+    field("type", item.type);
+    field("amount", item.amount);
+}
+
+void PositionFields(auto& field, auto& position) {
+    field("x", position.x);
+    field("y", position.y);
+    field("z", position.z);
+}
+
+void RotationFields(auto& field, auto& rotation) {
+    field("rx", rotation.x);
+    field("ry", rotation.y);
+    field("rz", rotation.z);
+    field("rw", rotation.w);
+}
+
+void Fields(auto& field, Is<CObjectChest> auto& chest) {
+    field("items", chest.items);
+    PositionFields(field, chest.position);
+}
+
+void Fields(auto& field, Is<CSerializedChests> auto& list) {
+    field("chests", list.chests);
+}
+
+void Fields(auto& field, Is<CSerializedDayAction> auto& action) {
+    field("ActionTimeTotalSeconds", action.ActionTimeTotalSeconds);
+    field("NextTimeSeconds", action.NextTimeSeconds);
+    field("Actiontype", action.Actiontype);
+}
+
+std::vector<CSerializedList> WrapStatuses(const std::vector<std::vector<GeneratorStatus>>& columns) {
+    std::vector<CSerializedList> lists;
+    for (const auto& column : columns) lists.push_back({column});
+    return lists;
+}
+
+std::vector<std::vector<GeneratorStatus>> UnwrapStatuses(const std::vector<CSerializedList>& lists) {
+    std::vector<std::vector<GeneratorStatus>> columns;
+    for (const CSerializedList& list : lists) columns.push_back(list.s);
+    return columns;
+}
+
+void Fields(auto& field, Is<CSerializedWorld> auto& world) {
+    field("version", world.version);
+    field("chunk_version", world.chunk_version);
+    field("map2D", world.map2D);
+    field("map2D_chunkBitArray", world.map2D_chunkBitArray);
+    Reshaped(field, "map2D_statuses", world.map2D_statuses, WrapStatuses, UnwrapStatuses);
+    field("gameMode", world.gameMode);
+    field("texturePack", world.texturePack);
+    field("seed", world.seed);
+    field("chunkSize", world.chunkSize);
+    field("minWorldSize", world.minWorldSize);
+    field("maxWorldSize", world.maxWorldSize);
+    field("mapSize", world.mapSize);
+    field("doors_k", world.doors_k);
+    field("doors_v", world.doors_v);
+    field("seconds", world.seconds);
+    Reshaped(
+        field, "serializedChests", world.serializedChests, [](const auto& chests) { return CSerializedChests{chests}; },
+        [](const CSerializedChests& stored) { return stored.chests; });
+    field("bedPositions", world.bedPositions);
+    field("flagPositions", world.flagPositions);
+    field("isDay", world.isDay);
+    field("dayCount", world.dayCount);
+    field("plannedActions", world.plannedActions);
+}
+
+void Fields(auto& field, Is<SInventoryItem> auto& item) {
+    field("inBottomBar", item.inBottomBar);
+    field("isEquipped", item.isEquipped);
+    field("amount", item.amount);
+}
+
+using BottomBar = decltype(CSerializedPlayer::bottomBarItems);
+
+BottomBar ToBottomBar(const std::vector<EBlockType>& items) {
+    BottomBar bar{};
+    Require(items.empty() || items.size() == bar.size(), "the bottom bar has the wrong number of slots");
+    std::ranges::copy(items, bar.begin());
+    return bar;
+}
+
+void Fields(auto& field, Is<CSerializedPlayer> auto& player) {
+    PositionFields(field, player.position);
+    RotationFields(field, player.rotation);
+    field("crx", player.cameraRotation.x);
+    field("cry", player.cameraRotation.y);
+    field("crz", player.cameraRotation.z);
+    field("crw", player.cameraRotation.w);
+    field("health", player.health);
+    field("food", player.food);
+    field("armor", player.armor);
+    field("inventoryItemsKeys", player.inventoryItemsKeys);
+    field("inventoryItemsValues", player.inventoryItemsValues);
+    Reshaped(
+        field, "bottomBarItems", player.bottomBarItems,
+        [](const BottomBar& bar) { return std::vector(bar.begin(), bar.end()); }, ToBottomBar);
+    field("bottomBarItemSelected", player.bottomBarItemSelected);
+}
+
+void Fields(auto& field, Is<CSerializedNPC> auto& npc) {
+    field("type", npc.type);
+    field("health", npc.health);
+    field("armor", npc.armor);
+    field("state", npc.state);
+    PositionFields(field, npc.position);
+    RotationFields(field, npc.rotation);
+    field("vx", npc.velocity.x);
+    field("vy", npc.velocity.y);
+    field("vz", npc.velocity.z);
+    field("climb", npc.climb);
+}
+
+void Fields(auto& field, Is<SerializedNPCs> auto& list) {
+    field("npcs", list.npcs);
+}
+
+}  // namespace SaveJson
+
+namespace {
+
+using SaveJson::Require;
+
+// The bounds lie far beyond anything that play reaches. They keep the arithmetic on loaded values from overflowing and
+// the loops over them short.
+constexpr size_t kMaxFileSize = 64 << 20;
+constexpr int kMaxCoordinate = 10'000'000;  ///< Blocks.
+constexpr int kMaxChunkIndex = 100'000;
+constexpr int kMaxChunkRows = 1'000;
+constexpr int kMaxMapSize = 10'000;  ///< Blocks.
+constexpr int kMaxCount = 1'000'000'000;
+constexpr float kMaxSeconds = 1e8f;
+
+template <class T>
+bool InRange(T value, T lowest, T highest) {
+    return lowest <= value && value <= highest;
+}
+
+template <class T>
+bool Within(T value, T limit) {
+    return InRange(value, -limit, limit);
+}
+
+bool Within(CPosition3 cell, int limit) {
+    return Within(cell.x, limit) && Within(cell.y, limit) && Within(cell.z, limit);
+}
+
+void CheckPoint(const Engine::Vector3& point) {
+    for (int axis = 0; axis < 3; ++axis) {
+        Require(Within(point[axis], static_cast<float>(kMaxCoordinate)), "a position or velocity is out of range");
+    }
+}
+
+void CheckRotation(const Engine::Quaternion& rotation) {
+    for (int part = 0; part < 4; ++part) Require(Within(rotation[part], 2.f), "a rotation is out of range");
+}
+
+void CheckCells(const std::vector<CPosition3>& cells) {
+    for (const CPosition3 cell : cells) Require(Within(cell, kMaxCoordinate), "a block position is out of range");
+}
+
+void CheckDistinct(const std::vector<CPosition3>& cells) {
+    Require(Position3Set(cells.begin(), cells.end()).size() == cells.size(), "two doors or chests share a cell");
+}
+
+void CheckItem(EBlockType type, int amount = 0) {
+    Require(IsDefined(type), "an item type is unknown");
+    Require(Within(amount, kMaxCount), "an amount is out of range");
+}
+
+void CheckSettings(const CSerializedWorld& world) {
+    Require(InRange(world.gameMode, EGameMode::SurvivalMode, EGameMode::None), "the game mode is unknown");
+    Require(world.texturePack <= ETexturePack::Savanna || world.texturePack == ETexturePack::None,
+            "the texture pack is unknown");
+    Require(world.chunkSize == 0 || world.chunkSize == CChunk::CHUNK_SIZE, "the chunk size is not supported");
+    Require(Within(world.mapSize, kMaxMapSize), "the map size is out of range");
+
+    const CPosition3 min = world.minWorldSize;
+    const CPosition3 max = world.maxWorldSize;
+    Require(Within(min, kMaxChunkIndex) && Within(max, kMaxChunkIndex) && max.y < kMaxChunkRows,
+            "the world limits are out of range");
+    Require(max.y <= 0 || (min.x <= max.x && InRange(min.y, 0, max.y) && min.z <= max.z),
+            "the world limits enclose nothing");
+}
+
+void CheckColumns(const CSerializedWorld& world) {
+    const size_t count = world.map2D.size();
+    if (world.version > 10) {
+        Require(world.map2D_statuses.size() == count, "the columns and their statuses differ in number");
+    } else if (world.version > 5) {
+        Require(world.map2D_chunkBitArray.size() == count, "the columns and their masks differ in number");
+    }
+    for (const CPosition2 column : world.map2D) {
+        Require(Within(column.ToPosition3(), 2 * kMaxChunkIndex), "a column is out of range");
+    }
+    for (const auto& statuses : world.map2D_statuses) {
+        Require(statuses.size() <= kMaxChunkRows, "a column is too high");
+        for (const GeneratorStatus status : statuses) {
+            Require(status <= GeneratorStatus::NeedsToGenerate, "a chunk status is unknown");
+        }
+    }
+}
+
+void CheckRegistries(const CSerializedWorld& world) {
+    Require(world.doors_k.size() == world.doors_v.size(), "Key count not equal to value count");
+    CheckCells(world.doors_k);
+    CheckDistinct(world.doors_k);
+    CheckCells(world.bedPositions);
+    CheckCells(world.flagPositions);
+
+    std::vector<CPosition3> chestCells;
+    for (const CObjectChest& chest : world.serializedChests) {
+        CheckPoint(chest.position);
+        chestCells.emplace_back(chest.position);
+        for (const ChestItem& item : chest.items) CheckItem(item.type, item.amount);
+    }
+    CheckDistinct(chestCells);
+}
+
+void CheckClock(const CSerializedWorld& world) {
+    Require(Within(world.seconds, kMaxSeconds) && Within(world.dayCount, kMaxCount), "the time is out of range");
+    for (const CSerializedDayAction& action : world.plannedActions) {
+        Require(Within(action.ActionTimeTotalSeconds, kMaxSeconds) && Within(action.NextTimeSeconds, kMaxSeconds),
+                "the time of a day action is out of range");
+    }
+}
+
+/// One value that the reader refuses would lock the player out of the world, so the previous file is the better one.
+template <class Record>
+std::string ReadableText(const Record& record) {
+    std::string text = SaveJson::ToText(record);
+    Record::Parse(text);
+    return text;
+}
+
+}  // namespace
+
+std::string CSerializedWorld::Serialize() const {
+    CSerializedWorld current = *this;
+    current.version = kCurrentVersion;
+    current.map2D_chunkBitArray.clear();
+    return ReadableText(current);
+}
+
+CSerializedWorld CSerializedWorld::Parse(std::string_view text) {
+    auto world = SaveJson::FromText<CSerializedWorld>(text);
+    if (world.version < 12) world.plannedActions.clear();
+    CheckSettings(world);
+    CheckColumns(world);
+    CheckRegistries(world);
+    CheckClock(world);
+    return world;
+}
+
+CSerializedWorld CSerializedWorld::Load(const std::string& path) {
+    return Parse(ReadFile(path, kMaxFileSize));
+}
+
+std::string CSerializedPlayer::Serialize() const {
+    return ReadableText(*this);
+}
+
+CSerializedPlayer CSerializedPlayer::Parse(std::string_view text) {
+    auto player = SaveJson::FromText<CSerializedPlayer>(text);
+    CheckPoint(player.position);
+    CheckRotation(player.rotation);
+    CheckRotation(player.cameraRotation);
+
+    const auto& keys = player.inventoryItemsKeys;
+    Require(keys.size() == player.inventoryItemsValues.size(), "Key count not equal to value count");
+    Require(std::set(keys.begin(), keys.end()).size() == keys.size(), "an item type stands twice in the inventory");
+    for (size_t i = 0; i < keys.size(); ++i) CheckItem(keys[i], player.inventoryItemsValues[i].amount);
+    for (const EBlockType type : player.bottomBarItems) CheckItem(type);
+    Require(InRange(player.bottomBarItemSelected, 0, kBottomBarSlots - 1), "the selected slot does not exist");
+    return player;
+}
+
+CSerializedPlayer CSerializedPlayer::Load(const std::string& path) {
+    return Parse(ReadFile(path, kMaxFileSize));
+}
+
+std::string SerializedNPCs::Serialize() const {
+    return ReadableText(*this);
+}
+
+SerializedNPCs SerializedNPCs::Parse(std::string_view text) {
+    auto list = SaveJson::FromText<SerializedNPCs>(text);
+    for (const CSerializedNPC& npc : list.npcs) {
+        Require(InRange(npc.type, ENpcType::None, ENpcType::Camel), "a creature's type is unknown");
+        Require(InRange(npc.state, EMovingState::None, EMovingState::Following), "a creature's state is unknown");
+        CheckPoint(npc.position);
+        CheckRotation(npc.rotation);
+        CheckPoint(npc.velocity);
+    }
+    return list;
+}
+
+SerializedNPCs SerializedNPCs::Load(const std::string& path) {
+    return Parse(ReadFile(path, kMaxFileSize));
+}
+
+}  // namespace Vornhold
