@@ -2,13 +2,20 @@
 
 #include "app/desktop_host.h"
 #include "engine/scene/scene.h"
+#include "scenes/main_game/game_scene.h"
+#include "scenes/shell/main_menu_scene.h"
+#include "scenes/shell/root_template.h"
+#include "shell/root/vornhold.h"
 #include "tables/config_debug.h"
 
 namespace Launcher {
 namespace {
 
 std::vector<Engine::SceneRecipe> AllScenes() {
-    return {};
+    return {
+        {"MainMenu", Scenes::BuildMainMenu},
+        {"MainGame", Scenes::BuildMainGame},
+    };
 }
 
 }  // namespace
@@ -22,14 +29,21 @@ std::vector<std::string> SceneNames() {
 void Install(const Options& options) {
     if (!options.debugSettings.empty()) Vornhold::CConfigDebug::Instance().OverrideFromFile(options.debugSettings);
     InstallPublisher(options.channel);
+    Scenes::RegisterRootTemplate();
     for (Engine::SceneRecipe& scene : AllScenes()) Engine::Scene::Register(std::move(scene));
 }
 
 void OpenFirstScene(const Options& options) {
-    if (options.scene.empty())
-        Engine::Scene::Load(0);
-    else
+    using Vornhold::CVornhold;
+    if (!options.world.empty() || options.scene == CVornhold::mainGameSceneName) {
+        CVornhold& root = *CVornhold::Instance();
+        root.LoadOrCreateGame(options.world.empty() ? root.worldName : options.world);
+        root.LoadGameScene();
+    } else if (!options.scene.empty()) {
         Engine::Scene::Load(options.scene);
+    } else {
+        Engine::Scene::Load(0);
+    }
 }
 
 }  // namespace Launcher

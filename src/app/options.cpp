@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/launch.h"
+#include "shell/saves/storage.h"
 
 namespace Launcher {
 
@@ -31,6 +32,12 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
         ->option_text("NAME");
     parser.add_option("--debug-settings", options.debugSettings, "JSON file that overrides debug settings")
         ->option_text("FILE");
+    parser.add_option("--world", options.world, "Start in this world, creating it unless it exists")
+        ->check([](const std::string& name) {
+            return Vornhold::CStorage::IsValidWorldName(name) ? "" : "not a folder name";
+        })
+        ->excludes("--scene")
+        ->option_text("NAME");
 
     try {
         parser.parse(argc, argv);

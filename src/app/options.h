@@ -10,6 +10,7 @@ namespace Launcher {
 /// What the command line asks for.
 struct Options {
     Engine::AppSettings app;
+    std::string world;           ///< To start straight in; it is created unless it exists.
     std::string scene;           ///< Empty: the first one.
     std::string channel = "hw";  ///< The distribution channel that the host reports.
     std::string debugSettings;   ///< A JSON file that overrides fields of the debug settings; may be empty.

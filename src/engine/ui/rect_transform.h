@@ -42,6 +42,8 @@ public:
     float Width() const { return Size().x; }
     float Height() const { return Size().y; }
 
+    Vector2 OffsetMin() const { return AnchoredPosition() - sizeDelta * pivot; }
+    Vector2 OffsetMax() const { return OffsetMin() + sizeDelta; }
     /// Sets the lower left and upper right corners as offsets from their anchors.
     void SetOffsets(Vector2 min, Vector2 max);
 

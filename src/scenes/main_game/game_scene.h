@@ -28,7 +28,7 @@ struct GameScene {
     Widgets::Node menus;    ///< Carries the pausing menu manager; its menus and popups.
 };
 
-/// The object tagged "Player", with its controller, camera and hand, and their share of the HUD.
+/// Gives the object of `game.playerTransform` its controller, camera and hand, and adds their share of the HUD.
 void BuildPlayer(const GameScene& scene);
 
 /// The bottom bar, the cross menu with its tabs, the chest screen and the pickup toasts.

@@ -6,25 +6,29 @@
 namespace Vornhold {
 
 /// A menu manager that speaks in one of the game's id enumerations.
-template <class Id>
+template <class MenuId>
 class CTypedMenuManager : public KorvoEngine::CMenuManager {
 public:
-    Id baseMenuId = Id::None;  ///< The screen that the others bring back when they close.
+    MenuId baseMenuId = MenuId::None;  ///< The screen that the others bring back when they close.
 
     int GetBaseMenuId() const override { return static_cast<int>(baseMenuId); }
 
     /// The topmost open menu; popups do not count.
-    Id GetActualMenuId() const { return GetActualMenu() ? static_cast<Id>(GetActualMenu()->GetMenuId()) : Id::None; }
+    MenuId GetActualMenuId() const {
+        return GetActualMenu() ? static_cast<MenuId>(GetActualMenu()->GetMenuId()) : MenuId::None;
+    }
 
     using CMenuManager::CloseMenu;
     using CMenuManager::OpenMenu;
     using CMenuManager::OpenPopup;
 
-    KorvoEngine::CMenuBase* OpenMenu(Id id, bool closeCurrent, bool playAnim = true) {
+    KorvoEngine::CMenuBase* OpenMenu(MenuId id, bool closeCurrent, bool playAnim = true) {
         return OpenMenu(static_cast<int>(id), closeCurrent, playAnim);
     }
-    KorvoEngine::CMenuBase* CloseMenu(Id id, bool playAnim = true) { return CloseMenu(static_cast<int>(id), playAnim); }
-    KorvoEngine::CMenuPopup* OpenPopup(Id id, bool repeatPopup = false, bool playAnim = true) {
+    KorvoEngine::CMenuBase* CloseMenu(MenuId id, bool playAnim = true) {
+        return CloseMenu(static_cast<int>(id), playAnim);
+    }
+    KorvoEngine::CMenuPopup* OpenPopup(MenuId id, bool repeatPopup = false, bool playAnim = true) {
         return OpenPopup(static_cast<int>(id), repeatPopup, playAnim);
     }
 };

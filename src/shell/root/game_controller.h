@@ -45,6 +45,7 @@ class CVHFpsController;
 class CWeatherController;
 class CWorld;
 struct CSerializedWorld;
+struct SerializedNPCs;
 struct SGameRecords;
 
 /// The controller of the game scene, through which its parts reach each other. It builds or loads the level, pauses
@@ -123,10 +124,11 @@ private:
     Engine::Routine InitRoutine(std::string worldName);
     Engine::Routine RestartRoutine();
     void BeginLoading();
+    void EndLoading();
     Engine::Routine BuildLevel(Engine::Vector3 around, ESource source);
     void StartStreaming();
-    bool LoadRecords(const std::string& worldName, bool isSave);
-    bool CreateWorldFolder(const std::string& worldName, bool isSave);
+    bool LoadRecords(const std::string& worldName, bool isSave, SerializedNPCs& npcs);
+    bool PrepareNewWorld(const std::string& worldName, bool isSave);
     SGameRecords Records() const;
 
     void DecreaseFoodHealth();

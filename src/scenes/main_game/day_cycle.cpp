@@ -1,0 +1,125 @@
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
+#include "scenes/main_game/shell_builders.h"
+#include "shell/daycycle/day_controller.h"
+#include "shell/daycycle/sun.h"
+#include "shell/menus/fade_components.h"
+#include "world/textures/sprite_cache.h"
+
+namespace Scenes {
+namespace {
+
+using namespace Engine;
+using namespace Vornhold;
+using namespace Widgets;
+
+/// Fades the banner's lettering together with its image.
+class FollowAlpha : public Behaviour {
+public:
+    Ref<Graphic> leader;
+    Ref<CanvasGroup> followers;
+
+private:
+    void OnLateUpdate() override { followers->alpha = leader->Alpha(); }
+};
+
+CSun& AddSun(Vector3 playerPosition) {
+    SceneObject& object = SceneObject::Create("Sun");
+    auto& sun = object.AddComponent<CSun>();
+    sun.intensity = .42f;
+    sun.height = 30;
+    sun.sunLight = object.AddComponent<Light>();
+    sun.sunLight->type = LightType::Directional;
+    sun.sunLight->color = Color::Hex(0xFFF2D8);
+
+    // Just risen in the east, and a little to the south, so that no two sides of a block are lit alike.
+    const Vector3 circled = WithY(playerPosition, sun.height);
+    object.transform->SetPosition(circled + Vector3(100, 14, 42));
+    object.transform->LookAt(circled);
+    return sun;
+}
+
+ParticleSystem& AddFallingParticles(SceneObject& player, const std::string& name, float heightAbove) {
+    auto& particles = player.AddChild(name, {0, heightAbove, 0}).AddComponent<ParticleSystem>();
+    particles.playOnEnable = false;
+    particles.shape = EmitterShape::Box;
+    particles.boxSize = {22, 1, 22};
+    particles.direction = Axis::down;
+    particles.maxParticles = 1500;
+    auto material = Material::Lit();
+    material->blend = BlendMode::Alpha;
+    particles.materials = {material};
+    return particles;
+}
+
+CWeatherController& AddWeather(SceneObject& host, SceneObject& player) {
+    auto& weather = host.AddComponent<CWeatherController>();
+    weather.timeBetweenWeather = 420;
+    weather.weatherDurationMin = 40;
+    weather.weatherDurationMax = 80;
+
+    ParticleSystem& rain = AddFallingParticles(player, "Rain", 10);
+    rain.rate = 800;
+    rain.speed = {15, 18};
+    rain.lifetime = .85f;
+    rain.size = .02f;
+    rain.stretch = .03f;
+    rain.color = Color::Hex(0xD5E6FF, .6f);
+    weather.rainParticles = rain;
+
+    ParticleSystem& snow = AddFallingParticles(player, "Snow", 7);
+    snow.rate = 260;
+    snow.speed = {1.6f, 2.4f};
+    snow.lifetime = 5;
+    snow.size = {.04f, .08f};
+    snow.spin = {-90, 90};
+    snow.flutter = .6f;
+    snow.fadeIn = snow.fadeOut = .1f;
+    weather.snowParticles = snow;
+    return weather;
+}
+
+CFadeImageComponent& AddNightBanner(const Node& layer) {
+    const auto banner = layer.Picture("NightBanner", "UI/Shell/NightBanner", At(0, 100, 720, 120));
+    const Node lettering = banner.Group("Lettering");
+    lettering.Picture("Moon", Icon::moon, At(-190, 0, 72, 72));
+    lettering.Label("Text", Translated("Hud.NightBegins"), At(36, 0, 360, 72), 44, Ink::Light);
+
+    auto& follow = banner.Add<FollowAlpha>();
+    follow.leader = banner;
+    follow.followers = lettering.Add<CanvasGroup>();
+    auto& fade = banner.Add<CFadeImageComponent>();
+    fade.image = banner;
+    fade.fadeDuration = 1;
+    banner.Hidden();
+    return fade;
+}
+
+}  // namespace
+
+void BuildDayCycle(const GameScene& scene) {
+    CGameController& game = scene.game;
+    SceneObject& host = SceneObject::Create("DayController");
+    auto& day = host.AddComponent<CDayController>();
+    day.sun = AddSun(game.playerTransform->Position());
+    day.ambientDayIntensity = .8f;
+    day.ambientNightIntensity = .27f;
+    day.FogColorDay = Color::Hex(0xBFE0F2);
+    day.FogColorNight = Color::Hex(0x0B1024);
+    day.chunkMaterial = game.spriteCache->chunkMaterialNonTransparent;
+    day.chunkTransparentMaterial = game.spriteCache->chunkMaterialTransparent;
+    day.skybox = std::make_shared<Sky>();
+    day.skybox->sun = day.sun->transform;
+    day.uiText = scene.hud.Toast("Clock", TopRight(100, 22, 200, 52)).label;
+    day.uiText->SetText("07:00 第1天");
+    day.nightBeginsFadeComponent = AddNightBanner(scene.notices);
+
+    RenderSettings::Current().sky = day.skybox;
+    RenderSettings::Current().fog = true;
+    game.dayController = day;
+    game.weatherController = AddWeather(host, *game.playerTransform->object);
+}
+
+}  // namespace Scenes

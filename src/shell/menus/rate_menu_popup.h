@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/menus/menus.h"
+
+namespace KorvoEngine {
+class CRateController;
+}
+
+namespace Vornhold {
+
+class CMenuManagerVH;
+
+/// Asks the player to rate the app.
+class CRateMenuPopup : public CMenuPopupVH {
+public:
+    void ButtonRate();
+    void ButtonLater();
+
+    void OnUpdate() override;
+};
+
+/// Has the manager show its rate popup once an hour, a few times in all.
+void StartRatePrompt(KorvoEngine::CRateController& rate, CMenuManagerVH& menus);
+
+/// Holds the countdown while the app is in the background.
+void PauseRatePrompt(KorvoEngine::CRateController& rate, bool paused);
+
+}  // namespace Vornhold

@@ -1,0 +1,99 @@
+#include "engine/audio/audio_source.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
+#include "engine/ui/text.h"
+#include "fixtures/survival_test.h"
+#include "player/player_manager.h"
+#include "shell/daycycle/day_controller.h"
+#include "shell/root/vornhold.h"
+#include "shell/saves/storage.h"
+
+namespace Vornhold {
+namespace {
+
+using namespace Engine;
+
+class DayCycle : public Testing::SurvivalTest {
+protected:
+    void SetUp() override {
+        SurvivalTest::SetUp();
+        CConfigDebug::Instance().noGenerateEnemies = true;
+        frameTime = Time::longestFrame;
+        drawInterval = 2000;
+    }
+
+    static CDayController& Clock() { return *Game().dayController; }
+    static std::string Music() { return CVornhold::Instance()->object->Require<AudioSource>().clip->name; }
+
+    bool RunUntilClockShows(std::string_view time) {
+        return RunUntil([&] { return Clock().uiText->GetText().starts_with(time); }, 1100);
+    }
+};
+
+TEST_F(DayCycle, NightFallsAfterTenMinutesAndALateSaveBringsNoBurstOfHunger) {
+    CConfigDebug::Instance().noWeather = true;
+    StartNewWorld();
+    const float start = Time::Now() - (Clock().seconds - 300);
+    EXPECT_EQ(Music(), "Music/Forest");
+    ASSERT_TRUE(RunUntilClockShows("19:40"));
+    Screenshot("dusk");
+
+    ASSERT_TRUE(RunUntil([] { return Clock().isNight(); }, 700));
+    EXPECT_NEAR(Time::Now() - start, 600, .5f);
+    RunFor(2);
+    EXPECT_TRUE(IsUiShown("NightBanner"));
+    EXPECT_EQ(Music(), "Music/Night");
+    EXPECT_EQ(RenderSettings::Current().sky->blend, 1);
+    Screenshot("night");
+
+    ASSERT_TRUE(RunUntilClockShows("22:01"));
+    EXPECT_FALSE(IsUiShown("NightBanner"));
+    const int food = Game().playerManager->Food();
+    LeaveToMainMenu();
+    LoadNewestWorld();
+    RunFor(5);
+    EXPECT_EQ(Game().playerManager->Food(), food);
+
+    ASSERT_TRUE(RunUntilClockShows("06:59 第1天"));
+    RunFor(1);
+    EXPECT_THAT(Clock().uiText->GetText(), testing::MatchesRegex("07:0. 第2天"));
+    EXPECT_NEAR(Game().playerManager->Food(), food - 13, 1) << "One every 40 minutes";
+}
+
+TEST_F(DayCycle, EachBiomeHasItsOwnWeather) {
+    using Weather = CWeatherController::EWeatherType;
+    for (const auto& [biome, weather] : {std::pair(EBiomeType::Field, Weather::Rain),
+                                         {EBiomeType::Tundra, Weather::Snow},
+                                         {EBiomeType::Desert, Weather::Nothing}}) {
+        CConfigDebug::Instance().biome = biome;
+        StartNewWorld();
+        RunFor(65);
+        const CWeatherController& sky = *Game().weatherController;
+        EXPECT_EQ(Clock().nextWeather, weather);
+        EXPECT_EQ(sky.rainParticles->Particles().empty(), weather != Weather::Rain);
+        EXPECT_EQ(sky.snowParticles->Particles().empty(), weather != Weather::Snow);
+        Screenshot(fmt::format("weather_{}", static_cast<int>(biome)));
+
+        RunFor(60);
+        EXPECT_FALSE(sky.rainParticles->IsPlaying() || sky.snowParticles->IsPlaying()) << "Showers pass";
+        LeaveToMainMenu();
+    }
+}
+
+TEST_F(DayCycle, TheAutosaveCountsOnlyUnpausedTime) {
+    StartNewWorld();
+    const auto savedSeconds = [] {
+        Game().storage->Drain();
+        return CSerializedWorld::Load(Game().storage->GetWorldFolderName("新世界") + "world").seconds;
+    };
+    TapMenu("PauseButton");
+    RunFor(60);
+    TapMenu("Pause/Resume");
+    RunFor(20);
+    EXPECT_EQ(savedSeconds(), 300);
+    RunFor(12);
+    EXPECT_NEAR(savedSeconds(), 330, .5f);
+}
+
+}  // namespace
+}  // namespace Vornhold
