@@ -51,7 +51,7 @@ public:
     Engine::Ref<Engine::Animator> animator;  ///< Has the bool "dead".
     Engine::Ref<Engine::Image> blackScreen;  ///< Darkens the picture at death.
 
-    const std::unique_ptr<CAudioHandle> audioHandle;
+    std::unique_ptr<CAudioHandle> audioHandle;  ///< From the creation hook on.
     /// Null until the first start, load or respawn, each of which makes a new one.
     std::shared_ptr<CDamagePlayerHandler> damageHandler;
 
@@ -147,6 +147,7 @@ private:
     void InitHealth(int food, int health, int armor);
     void BeginLife();
     void Revive();
+    bool IsVulnerable() const;
     bool AfterDamage();
 
     void RescueFromBelowWorld();

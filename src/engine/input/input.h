@@ -39,6 +39,9 @@ enum class Key {
     S,
     D,
     F,
+    B,
+    C,
+    X,
     Space,
     LeftControl,
     Count

@@ -33,6 +33,9 @@ constexpr std::pair<SDL_Scancode, Key> keyMap[] = {
     {SDL_SCANCODE_S, Key::S},
     {SDL_SCANCODE_D, Key::D},
     {SDL_SCANCODE_F, Key::F},
+    {SDL_SCANCODE_B, Key::B},
+    {SDL_SCANCODE_C, Key::C},
+    {SDL_SCANCODE_X, Key::X},
     {SDL_SCANCODE_SPACE, Key::Space},
     {SDL_SCANCODE_LCTRL, Key::LeftControl},
 };

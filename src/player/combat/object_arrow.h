@@ -24,8 +24,8 @@ public:
     float reflectedPower = .2f;                               ///< Share of the speed that a bounce leaves.
     Engine::Ref<CBloodParticleManager> BloodParticleManager;  ///< May be left out.
 
-    /// Whether it stops at a target with this handler.
-    static bool CanPierce(const CDamageHandlerBase* handler);
+    /// Whether arrows stop in that target.
+    static bool CanPierce(const DamagedObjectInfo& target);
 
     /// Launches it along its forward axis with an impulse of `pForce` newton seconds.
     void Shoot(float pForce, Engine::Transform& pSource, EBlockType pArrowType);
@@ -35,7 +35,7 @@ public:
     void Freeze();
     void SetActive(bool active) { object->SetActive(active); }
 
-    /// Takes it out of the chunk or creature that it sticks in, and puts it under `parent`.
+    /// Takes it out of the chunk or creature that it sticks in, and puts it, hidden, under `parent`.
     void PullOut(Engine::Transform* parent);
     /// Shows the tile at that offset, in texture coordinates.
     void SetTile(Engine::Vector2 uvOffset);

@@ -73,7 +73,6 @@ public:
     void OnCreate() override;
 
 private:
-    void ShowCrosshair(bool visible);
     void SetAnimationSpeed(float speed);
 
     Engine::Ref<Engine::Animator> actualAnimator;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scene_object.h"
 #include "world/game_behaviour.h"
 
 namespace Engine {
@@ -13,7 +14,7 @@ class CCompass : public CGameBehaviour {
 public:
     static constexpr float TextureOffset = 14;  ///< Degrees by which the strip's picture is shifted.
 
-    Engine::Ref<Engine::RawImage> strip;
+    Engine::Ref<Engine::RawImage> strip;  ///< Its texture repeats.
     Engine::Ref<Engine::SceneObject> bedIcon, flagIcon;  ///< Active in the scene; they are hidden at creation.
 
     void ToggleBedIconVisibility() { bedIcon->SetActive(!bedIcon->IsActiveSelf()); }
@@ -24,8 +25,6 @@ public:
 
 private:
     void PointAt(Engine::SceneObject& marker, bool exists, Engine::Vector3 target) const;
-
-    float maxIconXPosition = 0;
 };
 
 }  // namespace Vornhold

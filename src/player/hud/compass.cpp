@@ -1,0 +1,34 @@
+#include "player/hud/compass.h"
+
+#include "engine/ui/image.h"
+#include "shell/root/game_controller.h"
+#include "world/chunks/world.h"
+
+namespace Vornhold {
+
+using namespace Engine;
+
+void CCompass::OnCreate() {
+    ToggleBedIconVisibility();
+    ToggleFlagIconVisibility();
+}
+
+void CCompass::OnUpdate() {
+    const Transform& player = *Game().playerTransform;
+    const CWorld& world = *Game().world;
+    strip->uvRect.x = (player.EulerAngles().y + 180 + TextureOffset) / 360;
+    PointAt(*bedIcon, !world.bedPositions.empty(), world.GetLastBedPosition(player.Position()));
+    PointAt(*flagIcon, !world.flagPositions.empty(), world.GetLastFlagPosition(player.Position()));
+}
+
+void CCompass::PointAt(SceneObject& marker, bool exists, Vector3 target) const {
+    marker.SetActive(exists);
+    if (!exists) return;
+    const Transform& player = *Game().playerTransform;
+    const float angle = SignedAngle(player.Forward(), WithY(target - player.Position(), 0), Axis::up);
+    const float maxIconXPosition = strip->rectTransform->Width() / 2;
+    RectTransform& rect = RectTransform::Of(marker);
+    rect.SetAnchoredPosition({angle / 180 * maxIconXPosition, rect.AnchoredPosition().y});
+}
+
+}  // namespace Vornhold
