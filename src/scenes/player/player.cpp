@@ -1,6 +1,7 @@
 // The player's body, view and hand.
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -12,6 +13,7 @@
 #include "player/player_collision_controller.h"
 #include "scenes/common/first_person_rig.h"
 #include "scenes/player/player_parts.h"
+#include "scenes/shell/root_template.h"
 #include "scenes/world/world_builder.h"
 #include "shell/root/game_controller.h"
 
@@ -93,6 +95,7 @@ void BuildPlayer(const GameScene& scene) {
     const FirstPersonRig rig = BuildFirstPersonRig(controller);
     rig.camera.fieldOfView = CFilterController::normalFieldOfView;
     Tune(controller);
+    body.Require<AudioSource>().group = EffectsMixerGroup();
     body.AddComponent<Rigidbody>().freezeRotation = true;
     body.AddComponent<CInputController>();
     AddPersonalSpace(body);
