@@ -121,6 +121,21 @@ model Coin
     EXPECT_EQ(icon.At(0, 0).a, 0.f);
 }
 
+TEST(ModelFormat, BorrowedModelsCanBeUsedButAreNotWrittenAgain) {
+    const Files files = BakeText(BakeModels, "a.model", R"(
+borrow
+  icon
+  model Tree
+    node Crown
+      box 1 #ffffff
+model Wood
+  use Tree
+  use Tree at=2,0,0
+)");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(files.contains("Wood.json"));
+}
+
 TEST(ModelFormat, MistakesNameTheirLine) {
     for (const char* line : {"box 1", "box 1 #12345", "box 1/0 #ffffff", "box 1 #ffffff bevl=1", "blob 1 #ffffff",
                              "use Nothing", "box 1 #ffffff tile=0,0", "clip Walk 0", "cone 1 #ffffff sides=2"})

@@ -18,12 +18,13 @@ constexpr int maxDepth = 24;
 struct Context {
     Variables variables{};
     Style style{};
-    float unit = 1.f;     ///< Metres.
-    mat4 toModel{1.f};    ///< In metres.
-    vec3 mirrors{1.f};    ///< -1 for each axis that is mirrored.
+    float unit = 1.f;      ///< Metres.
+    mat4 toModel{1.f};     ///< In metres.
+    vec3 mirrors{1.f};     ///< -1 for each axis that is mirrored.
     std::string suffix{};  ///< Tells the nodes of mirrored and repeated copies apart.
     int node = 0;
     int depth = 0;
+    bool borrowed = false;  ///< Nodes are mere groups and clips are left out, so that their names cannot clash.
 
     mat4 Translation(vec3 offset) const { return glm::translate(mat4(1.f), offset * unit); }
 };
@@ -72,6 +73,9 @@ public:
                 model = {.name = name, .nodes = {Node{.name = name}}, .icon = icon};
                 RunDefinition(definitions.at(name), {}, context);
                 models.push_back(std::move(model));
+            } else if (arguments.Verb() == "borrow") {
+                arguments.End();
+                Borrow(line.children, context);
             } else if (arguments.Verb() == "icon") {
                 icon = ReadIcon(arguments, {});
                 arguments.End();
@@ -84,11 +88,28 @@ public:
 
 private:
     struct Definition {
-        Definition(const Line& line, const Context& context) : line(line), unit(context.unit) {}
+        Definition(const Line& line, const Context& context)
+            : line(line), unit(context.unit), borrowed(context.borrowed) {}
 
         const Line& line;
         float unit;
+        bool borrowed;
     };
+
+    /// Takes other files' models as shapes. They may include the same shapes, so the first of a name holds.
+    void Borrow(const std::vector<Line>& lines, Context& context) {
+        const float unit = context.unit;
+        context.borrowed = true;
+        for (const Line& line : lines) {
+            Arguments arguments(line, context.variables, dice);
+            if (arguments.Verb() == "model" || arguments.Verb() == "shape")
+                definitions.try_emplace(arguments.Value("a name"), line, context);
+            else
+                RunSetting(arguments, context);
+        }
+        context.unit = unit;
+        context.borrowed = false;
+    }
 
     bool RunSetting(Arguments& arguments, Context& context) {
         const std::string& verb = arguments.Verb();
@@ -116,6 +137,7 @@ private:
     void RunDefinition(const Definition& definition, const Variables& given, Context context) {
         if (++context.depth > maxDepth) definition.line.Fail("shapes use each other without end");
         context.unit = definition.unit;
+        context.borrowed |= definition.borrowed;
         for (const auto& [name, value] : given) context.variables[name] = value;
         Arguments header(definition.line, context.variables, dice);
         header.Value("a name");
@@ -134,6 +156,7 @@ private:
                 if (context.depth == 1) model.icon = icon;
                 arguments.End();
             } else if (arguments.Verb() == "clip") {
+                if (context.borrowed) continue;
                 Clip clip = ReadClip(line, model, context.variables, dice, context.unit);
                 std::erase_if(model.clips, [&](const Clip& other) { return other.name == clip.name; });
                 model.clips.push_back(std::move(clip));
@@ -187,7 +210,8 @@ private:
 
     void Run(const Line& line, Arguments& arguments, Context& context) {
         const std::string& verb = arguments.Verb();
-        if (verb == "group") {
+        if (verb == "group" || (verb == "node" && context.borrowed)) {
+            if (verb == "node") arguments.Value("a name");
             Place(arguments, context);
             RunBlock(line.children, context);
         } else if (verb == "node") {

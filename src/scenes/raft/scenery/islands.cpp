@@ -65,7 +65,7 @@ struct Zone {
     float from;
     float to;
 };
-constexpr Zone inland{.12f, .62f}, meadow{.42f, .66f}, beach{.76f, .9f}, lagoon{1.28f, 1.36f}, slope{1.36f, 1.7f};
+constexpr Zone inland{.12f, .62f}, meadow{.46f, .67f}, beach{.76f, .9f}, lagoon{1.28f, 1.36f}, slope{1.34f, 1.62f};
 
 /// Lets the foam run up the beach and back.
 class Surf : public Behaviour {
@@ -138,7 +138,8 @@ private:
         std::array<std::array<Vector3, segments>, std::size(rings)> points{};
         for (int r = 0; r < std::ssize(rings); ++r) {
             const Ring& ring = rings[r];
-            const float roughness = r < 2 ? 0.f : std::min(std::abs(ring.height) * .09f, .5f);
+            const float roughness =
+                r < 2 ? 0.f : std::min(std::abs(ring.height) * (r > waterlineRing ? .14f : .07f), .8f);
             for (int s = 0; s < segments; ++s) {
                 const float reach = ring.reach + dice(-.1f, .1f) * std::min(roughness, .13f);
                 const float height = ring.height + ring.hillShare * plan.hill + dice(-roughness, roughness);
@@ -156,7 +157,9 @@ private:
 
     void AddFace(const std::array<Vector3, 3>& corners, int band, std::array<int, 3> cornerRings) {
         const bool dry = band <= waterlineRing;
-        const Color color = Shaded(dry ? rings[band].color : SeabedColor(corners[0].y), dice(.95f, 1.f));
+        // The slivers around the summit would look like a fan if their shades varied.
+        const float dullest = band == 1 ? 1.f : dry ? .96f : .84f;
+        const Color color = Shaded(dry ? rings[band].color : SeabedColor(corners[0].y), dice(dullest, 1.f));
         ground.AddTriangle(corners, {});
         (dry ? land : depths).AddTriangle(corners, {color, color, color});
         if (!dry && rings[band - 1].color != deepWater)
@@ -175,7 +178,7 @@ private:
                 claimed.emplace_back(foot, 2.8f * size);
             }
         } else if (plan.landmark == Landmark::Wreck) {
-            const Vector3 keel = OnGround(-40.f, .86f);
+            const Vector3 keel = OnGround(-40.f, .84f) - Axis::up * .45f;
             rocks.AddModel("Wreck", keel, 60.f, 1.f);
             claimed.emplace_back(keel, 5.5f);
             layout.key = OnGround(-40.f, .5f);
@@ -232,19 +235,24 @@ private:
         strew("Fern", inland, .4f);
         strew("Bush", inland, .3f);
         strew("Starfish", {.86f, .95f}, .2f);
-        for (int i = 0; i < int(plan.radius * 1.5f); ++i) AddReefGrowth(depths, Claim(slope, .8f), dice);
+        for (int i = 0; i < int(plan.radius * 2.5f); ++i)
+            AddReefGrowth(depths, Claim(slope, .8f) - Axis::up * .15f, dice);
     }
 
     void AddFoam() {
-        constexpr Color white{1.f, 1.f, 1.f, .9f}, gone{1.f, 1.f, 1.f, 0.f};
         constexpr float level = .07f;  // Just above the waves.
-        const auto point = [&](int s, float reach) { return WithY(Offset(float(s) * 180.f / segments, reach), level); };
-        const auto rim = [&](int s) { return point(s, s % 2 ? 1.05f : 1.035f); };
+        const auto point = [&](int s, float reach) {
+            return WithY(Offset(float(s) * 180.f / segments, reach + (s % 2 ? .006f : 0.f)), level);
+        };
         Batch foam;
-        for (int s = 0; s < 2 * segments; ++s) {
-            foam.AddTriangle({point(s, .95f), rim(s), point(s + 1, .95f)}, {white, gone, white});
-            foam.AddTriangle({point(s + 1, .95f), rim(s), rim(s + 1)}, {white, gone, gone});
-        }
+        const auto band = [&](float from, float to, Color inner, Color outer) {
+            for (int s = 0; s < 2 * segments; ++s) {
+                foam.AddTriangle({point(s, from), point(s, to), point(s + 1, from)}, {inner, outer, inner});
+                foam.AddTriangle({point(s + 1, from), point(s, to), point(s + 1, to)}, {inner, outer, outer});
+            }
+        };
+        band(.95f, 1.02f, Color::white, Color::white.WithAlpha(.7f));
+        band(1.02f, 1.06f, Color::white.WithAlpha(.35f), Color::white.WithAlpha(0.f));
         SceneObject& object = root.AddChild("Foam", plan.centre);
         foam.Show(object).GetMaterial()->blend = BlendMode::Alpha;
         object.AddComponent<Surf>();

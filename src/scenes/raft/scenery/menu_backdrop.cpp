@@ -53,7 +53,10 @@ constexpr Furnishing homestead[] = {
 
 void BuildHomestead(SceneObject& raft) {
     for (const auto& [model, position, yaw] : homestead) Place(raft, model, position, yaw);
-    Place(raft, "Pieces/ROOF", {3.f, 2.95f, 3.f}).transform->SetLocalScale({1.25f, 1.4f, 1.25f});
+    for (const float side : {-1.f, 1.f}) {
+        Place(raft, "Pieces/ROOF", {})
+            .transform->SetLocal({3.f + side * .95f, 3.3f, 3.f}, Euler(28.f, side * 90.f, 0.f), {1.25f, 1.4f, .74f});
+    }
     Place(raft, "Props/Rigging", {-.7f, 0.f, 3.4f}, 165.f, "Idle").transform->SetLocalScale(Vector3(1.25f));
     AddFlame(*Place(raft, "Pieces/BONFIRE", {-.2f, .25f, -.4f}).transform->FindDeep("Flame")->object);
 
@@ -80,7 +83,7 @@ CameraPose BuildMenuBackdrop() {
     for (const float start : {200.f, 250.f})
         Place(AddCarousel(backdrop, {0.f, start / 32.f, 6.f}, 22.f, start), "Creatures/Gull", {6.f, 0.f, 0.f}, 180.f,
               "Fly");
-    return {{-4.6f, 3.1f, -8.6f}, {6.f, 4.f, 0.f}};
+    return {{-4.6f, 2.7f, -10.f}, {4.f, 5.f, 0.f}};
 }
 
 }  // namespace Scenes::RaftScenery

@@ -24,7 +24,7 @@ void AddGround(Batch& batch, int firstX, int firstZ, Dice& dice) {
         for (int z = firstZ; z < firstZ + cellsPerTile; ++z) {
             for (const auto& corners : {std::array{Corner(x, z), Corner(x, z + 1), Corner(x + 1, z)},
                                         std::array{Corner(x + 1, z), Corner(x, z + 1), Corner(x + 1, z + 1)}}) {
-                const Color color = Shaded(SeabedColor(corners[0].y), dice(.92f, 1.f));
+                const Color color = Shaded(SeabedColor(corners[0].y), dice(.86f, 1.f));
                 batch.AddTriangle(corners, {color, color, color});
             }
         }
@@ -68,7 +68,7 @@ void AddReefGrowth(Batch& batch, Vector3 position, Dice& dice) {
     constexpr const char* kinds[] = {"PinkCoral", "OrangeCoral", "Sponge", "Kelp", "Kelp"};
     const char* kind = kinds[int(dice(0.f, 4.99f))];
     const float yaw = dice(0.f, 360.f);
-    batch.AddModel(kind, position, yaw, dice(.8f, 1.5f));
+    batch.AddModel(kind, position, yaw, dice(1.f, 1.8f));
 }
 
 void BuildSeabed(SceneObject& sea) {

@@ -18,8 +18,8 @@ constexpr Color stormSeaColor{.16f, .42f, .5f, .8f};
 
 // By the sine of the sun's elevation. The night is bright enough to play in, and a low sun is helped by the sky.
 const Gradient ambientLight{
-    {-.25f, {.36f, .42f, .62f}}, {-.02f, {.7f, .6f, .66f}}, {.2f, {.84f, .82f, .84f}}, {.8f, {.7f, .73f, .78f}}};
-const Gradient sunlight{{0.f, {.8f, .42f, .16f}}, {.25f, {.66f, .56f, .4f}}, {.8f, {.44f, .41f, .35f}}};
+    {-.25f, {.44f, .5f, .72f}}, {-.02f, {.7f, .6f, .66f}}, {.2f, {.92f, .89f, .9f}}, {.8f, {.82f, .84f, .88f}}};
+const Gradient sunlight{{0.f, {.8f, .42f, .16f}}, {.25f, {.56f, .48f, .34f}}, {.8f, {.34f, .31f, .25f}}};
 const Gradient waterLight{{-.25f, {.13f, .17f, .32f}}, {-.02f, {.6f, .52f, .62f}}, {.2f, {1.f, 1.f, 1.f}}};
 const Curve darkness{{-.24f, 1.f}, {.1f, 0.f}};
 
@@ -55,8 +55,8 @@ private:
         const float overcast = rain ? Clamp01(rain->intensity * 1.3f) : 0.f;
         const float mist = settings.fogColor.r;  // Only the white fog of the weather has any red.
 
-        const Color gloom = Lerp(Color::white, {.8f, .84f, .88f}, overcast);
-        settings.ambient = ambientLight.Evaluate(sunHeight) * (diving ? Color{.8f, 1.f, 1.05f} : gloom);
+        const Color gloom = Lerp(Color::white, {.72f, .76f, .8f}, overcast);
+        settings.ambient = ambientLight.Evaluate(sunHeight) * (diving ? Color{.92f, 1.08f, 1.15f} : gloom);
         seascape.sunLight->color = Shaded(sunlight.Evaluate(sunHeight), 1.f - .8f * std::max(overcast, mist));
 
         const Color light = waterLight.Evaluate(sunHeight) * Lerp(Color::white, {.6f, .62f, .5f}, overcast);
@@ -72,7 +72,7 @@ private:
 
         Color water = Lerp(seaColor, stormSeaColor, overcast);
         water.a = Lerp(water.a, .92f, mist);
-        seascape.water->color = Shaded(water, 1.f - .3f * darkness.Evaluate(sunHeight));
+        seascape.water->color = Shaded(water, 1.f - .4f * darkness.Evaluate(sunHeight));
     }
 
     Ref<Rain> rain;
