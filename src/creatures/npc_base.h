@@ -164,6 +164,7 @@ protected:
     /// The number on which a random decision falls: in [0, 1], or below `forcedRange` when it is forced.
     static float DrawDecision(bool forced, float forcedRange);
     void TurnAndWalk(bool in3D = false);
+    void Face(Engine::Vector3 direction);
     void FaceAwayFrom(Engine::Vector3 point) { SetLookingDirection(2.f * Position() - point); }
 
     Engine::Vector3 FrontRayPosition() const { return FrontAt(raycastPivot.y); }

@@ -50,7 +50,7 @@ public:
     CNpcBase* GenerateRandomNPC(Engine::Vector3 pPosition, SSpawnChecks checks);
     /// A standing, unhurt creature that faces a random way.
     CNpcBase* GenerateNPC(ENpcType pNpcType, Engine::Vector3 pPosition, SSpawnChecks checks = {});
-    CNpcBase* GenerateNPC(CSerializedNPC npc, SSpawnChecks checks = {});
+    CNpcBase* GenerateNPC(CSerializedNPC record, SSpawnChecks checks = {});
 
     /// Drops the creature from all lists and returns it to its pool. For `CNpcBase::Remove`.
     void OnNpcDied(CNpcBase& npc);

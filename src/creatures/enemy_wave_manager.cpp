@@ -1,0 +1,76 @@
+#include "creatures/enemy_wave_manager.h"
+
+#include "creatures/enemy_npc.h"
+#include "creatures/npc_manager.h"
+#include "framework/core/debug.h"
+#include "shell/daycycle/day_controller.h"
+#include "world/chunks/chunk_recycler.h"
+#include "world/chunks/world.h"
+
+namespace Vornhold {
+
+using namespace Engine;
+using KorvoEngine::CDebug;
+
+namespace {
+
+constexpr int maxPlaceDraws = 20;  // For one enemy.
+
+/// A place just above the ground on the circle; none when every draw misses the loaded world.
+std::optional<Vector3> FindPlaceOnCircle(Vector3 center, float radius) {
+    for (int draw = 0; draw < maxPlaceDraws; ++draw) {
+        const Vector2 offset = Normalized(Random::InsideUnitCircle()) * radius;
+        const Vector3 point = center + Vector3(offset.x, 0.f, offset.y);
+        const CPosition3 cell(point);
+        if (const CBlock* top = Game().world->GetHighestBlock(cell.x, cell.z)) {
+            return WithY(point, top->GlobalVector().y + 1.f);
+        }
+        CDebug::LogWarning("CEnemyWaveManager: Position ", point, " is out of world");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void CEnemyWaveManager::SpawnEnemies() {
+    const int count = waves.GetEnemyCount(Game().dayController->dayCount);
+    CDebug::Log("CEnemyWaveManager: generate ", count, " enemies:");
+    if (count == 0) return;
+
+    const auto farthest = static_cast<float>(Game().chunkRecycler->ChunksVisibility() * CWorld::chunkSize);
+    const float radius = Random::Range(waves.MinDistanceFromPlayer, farthest);
+    for (int i = 0; i < count; ++i) {
+        const std::optional<Vector3> place = FindPlaceOnCircle(Game().playerTransform->Position(), radius);
+        if (!place) continue;
+        CNpcBase* npc =
+            npcManager.GenerateRandomNPC(ENpcCategory::Enemy, *place, {.checkDownBlocks = true, .fixHeight = true});
+        if (auto* enemy = dynamic_cast<CEnemyNpc*>(npc)) enemy->StartFollowPlayer();
+    }
+}
+
+void CEnemyWaveManager::HideEnemies() {
+    std::vector<CEnemyNpc*> idle;
+    for (CEnemyNpc* enemy : npcManager.GetNpcsByType<CEnemyNpc>(true)) {
+        if (enemy->MovingState() == EMovingState::Attacking) {
+            CDebug::Log("CEnemyWaveManager: stop attacking: ", *enemy);
+            enemy->StopAttacking(true);
+        } else if (enemy->MovingState() == EMovingState::Following) {
+            CDebug::Log("CEnemyWaveManager: stop following player: ", *enemy);
+            enemy->StopFollowingPlayer();
+            enemy->LookAtPlayer(true);
+            enemy->SetMovingState(EMovingState::Walking);
+        } else {
+            idle.push_back(enemy);
+        }
+    }
+
+    const Vector3 player = Game().playerTransform->Position();
+    std::ranges::sort(idle, std::greater(),
+                      [&](const CEnemyNpc* enemy) { return KorvoEngine::CVector3::Distance2D(enemy->Position(), player); });
+    for (CEnemyNpc* enemy : idle | std::views::take(waves.GetEnemyCount(Game().dayController->dayCount - 1))) {
+        CDebug::Log("CEnemyWaveManager: remove: ", *enemy);
+        enemy->Remove();
+    }
+}
+
+}  // namespace Vornhold
