@@ -1,7 +1,7 @@
 #include "creatures/enemy_npc.h"
 #include "engine/physics/rigidbody.h"
 #include "player/player_manager.h"
-#include "player/rigidbody_extensions.h"
+#include "player/physics_extensions.h"
 #include "shell/root/game_controller.h"
 #include "tables/layers.h"
 #include "world/chunks/world.h"

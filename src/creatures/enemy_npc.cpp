@@ -2,7 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "player/hand/hand_item_controller.h"
-#include "player/hand/raycast_hit.h"
+#include "player/physics_extensions.h"
 #include "player/player_manager.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/daycycle/day_controller.h"

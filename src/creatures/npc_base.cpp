@@ -1,7 +1,5 @@
 #include "creatures/npc_base.h"
 
-#include <fmt/format.h>
-
 #include "creatures/friendly_npc.h"
 #include "creatures/npc_manager.h"
 #include "engine/animation/animator.h"
@@ -33,6 +31,13 @@ constexpr float fadeTime = 3.f;
 constexpr float removalDelay = 1.f;
 
 }  // namespace
+
+std::string ToString(ENpcType type) {
+    static constexpr std::array names = {"None",      "ZombieFatBoy", "Sheep",     "Horse",          "Cow",     "Skeleton",
+                                         "ZombieBee", "ZombieSpider", "FingerDog", "ZombieBasicPro", "Chicken", "Zombie",
+                                         "Bear",      "Pig",          "Doe",       "Camel"};
+    return names.at(static_cast<int>(type));
+}
 
 CNpcBase::CNpcBase() = default;
 CNpcBase::~CNpcBase() = default;
@@ -101,10 +106,7 @@ CSerializedNPC CNpcBase::Save() const {
 }
 
 std::string CNpcBase::ToString() const {
-    static constexpr std::array names = {"None",      "ZombieFatBoy", "Sheep",     "Horse",          "Cow",     "Skeleton",
-                                         "ZombieBee", "ZombieSpider", "FingerDog", "ZombieBasicPro", "Chicken", "Zombie",
-                                         "Bear",      "Pig",          "Doe",       "Camel"};
-    return fmt::format("{} {}", names.at(static_cast<int>(npcType)), CPosition3(Position()).ToString());
+    return Vornhold::ToString(npcType) + " " + CPosition3(Position()).ToString();
 }
 
 // State

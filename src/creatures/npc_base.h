@@ -26,6 +26,9 @@ class CAudioHandle;
 class CBlock;
 struct CSerializedNPC;
 
+/// The name of the kind, which is also that of its model and of its voice.
+std::string ToString(ENpcType type);
+
 /// How a creature gets about. It decides how it falls when it dies, and whether it looks for ground ahead.
 enum class EMovingType { None, TwoLegs, FourLegs, Flying, Swimming };
 

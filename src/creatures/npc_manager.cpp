@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "framework/core/debug.h"
 #include "framework/core/timer.h"
-#include "player/rigidbody_extensions.h"
+#include "player/physics_extensions.h"
 #include "shell/daycycle/day_controller.h"
 #include "shell/saves/save_records.h"
 #include "tables/config_debug.h"
