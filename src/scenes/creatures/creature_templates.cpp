@@ -16,7 +16,6 @@ namespace {
 
 using namespace Engine;
 using namespace Vornhold;
-using enum EBlockType;
 using enum ENpcType;
 
 constexpr float physicsStep = 0.02f;  // Seconds.
@@ -31,7 +30,6 @@ struct Kind {
     std::int16_t health;
     float walkSpeed;  ///< m/s, as the next.
     float runSpeed;   ///< An enemy slower than 3.3 would count as stuck.
-    std::vector<SReward> loot;
 };
 
 /// What an enemy has besides.
@@ -44,8 +42,32 @@ struct Threat {
     float daySight;      ///< Metres.
 };
 
+using Archer = CShootingEnemy;
 constexpr auto two = EMovingType::TwoLegs, four = EMovingType::FourLegs, wings = EMovingType::Flying;
 constexpr auto paw = EWeaponType::Hand, blade = EWeaponType::Sword;
+
+std::vector<SReward> Loot(ENpcType type) {
+    using enum EBlockType;
+    switch (type) {
+        case Sheep: return {{Meat, 2, 1.f}, {Hat, 1, 0.1f}};
+        case Horse: return {{Meat, 3, 1.f}, {Boots, 1, 0.1f}};
+        case Cow: return {{Meat, 3, 1.f}, {Vest, 1, 0.1f}};
+        case Pig: return {{Meat, 2, 1.f}, {Meat, 1, 0.5f}};
+        case Doe: return {{Meat, 2, 1.f}, {Pants, 1, 0.1f}};
+        case Camel: return {{Meat, 4, 1.f}};
+        case Chicken: return {{Meat, 1, 1.f}, {Egg, 1, 0.6f}, {Seed, 1, 0.3f}};
+        case Zombie: return {{Seed, 2, 0.5f}, {Coal, 1, 0.5f}};
+        case ZombieBasicPro: return {{Iron, 1, 0.7f}, {Helmet, 1, 0.15f}};
+        case ZombieFatBoy: return {{RoastedMeat, 2, 1.f}, {Gold, 1, 0.4f}};
+        case FingerDog: return {{Meat, 1, 0.5f}, {Coal, 1, 0.4f}};
+        case Bear: return {{Meat, 3, 1.f}, {MushroomRed, 2, 0.5f}};
+        case Skeleton: return {{StoneArrow, 4, 1.f}, {IronArrow, 2, 0.4f}};
+        case ZombieSpider: return {{Ruby, 1, 0.4f}, {Diamond, 1, 0.15f}};
+        case ZombieBee: return {{Gold, 1, 0.5f}};
+        case ENpcType::None: break;
+    }
+    return {};
+}
 
 std::shared_ptr<AnimatorController> MakeController(const Model& model) {
     auto controller = std::make_shared<AnimatorController>();
@@ -108,7 +130,7 @@ Npc& AddCreature(SceneObject& root, const Kind& kind) {
     npc.runMovement = kind.runSpeed * physicsStep;
     npc.jumpSpeed = 1.3f;
     npc.soundTimer = {9.f, 24.f};
-    npc.rewards = kind.loot;
+    npc.rewards = Loot(kind.type);
     npc.raycastPivot = {0.f, 0.3f, kind.box.z / 2.f - 0.05f};
     npc.size = {kind.widthClass, kind.rows, 1};
     npc.mainCollider = box;
@@ -156,32 +178,32 @@ Template Enemy(Kind kind, Threat threat) {
 std::vector<Template> CreatureTemplates() {
     // clang-format off
     return {
-        //                     type            legs   box                  width rows health walk  run
-        Animal(               {Sheep,          four,  {0.7f, 1.05f, 1.1f}, 1,    1,   10,    0.9f, 3.0f, {{Meat, 2, 1.f}, {Hat, 1, 0.1f}}}),
-        Animal(               {Horse,          four,  {0.7f, 1.6f,  1.4f}, 1,    2,   20,    1.4f, 4.6f, {{Meat, 3, 1.f}, {Boots, 1, 0.1f}}}),
-        Animal(               {Cow,            four,  {0.8f, 1.35f, 1.4f}, 1,    2,   16,    0.8f, 2.8f, {{Meat, 3, 1.f}, {Vest, 1, 0.1f}}}),
-        Animal(               {Pig,            four,  {0.7f, 0.85f, 1.1f}, 1,    1,   10,    0.9f, 3.0f, {{Meat, 2, 1.f}, {Meat, 1, 0.5f}}}),
-        Animal(               {Doe,            four,  {0.6f, 1.25f, 1.0f}, 1,    2,   12,    1.2f, 4.8f, {{Meat, 2, 1.f}, {Pants, 1, 0.1f}}}),
-        Animal(               {Camel,          four,  {0.8f, 1.9f,  1.4f}, 1,    2,   24,    1.1f, 3.6f, {{Meat, 4, 1.f}}}),
-        Animal<CChicken>(     {Chicken,        two,   {0.5f, 0.7f,  0.5f}, 1,    1,   4,     0.7f, 2.4f, {{Meat, 1, 1.f}, {Egg, 1, 0.6f}, {Seed, 1, 0.3f}}}),
+        //                type            legs   box                  width rows health walk  run
+        Animal(          {Sheep,          four,  {0.7f, 1.05f, 1.1f}, 1,    1,   10,    0.9f, 3.0f}),
+        Animal(          {Horse,          four,  {0.7f, 1.6f,  1.4f}, 1,    2,   20,    1.4f, 4.6f}),
+        Animal(          {Cow,            four,  {0.8f, 1.35f, 1.4f}, 1,    2,   16,    0.8f, 2.8f}),
+        Animal(          {Pig,            four,  {0.7f, 0.85f, 1.1f}, 1,    1,   10,    0.9f, 3.0f}),
+        Animal(          {Doe,            four,  {0.6f, 1.25f, 1.0f}, 1,    2,   12,    1.2f, 4.8f}),
+        Animal(          {Camel,          four,  {0.8f, 1.9f,  1.4f}, 1,    2,   24,    1.1f, 3.6f}),
+        Animal<CChicken>({Chicken,        two,   {0.5f, 0.7f,  0.5f}, 1,    1,   4,     0.7f, 2.4f}),
 
-        // Then: armor, damage to the player and to others, weapon, reach, sight by day.
-        Enemy(                {Zombie,         two,   {0.6f, 1.8f,  0.6f}, 1,    2,   20,    0.9f, 3.4f, {{Seed, 2, 0.5f}, {Coal, 1, 0.5f}}},
-                              {0,  6,  3, paw,   1.3f, 10.f}),
-        Enemy(                {ZombieBasicPro, two,   {0.6f, 1.85f, 0.6f}, 1,    2,   26,    1.1f, 3.6f, {{Iron, 1, 0.7f}, {Helmet, 1, 0.15f}}},
-                              {25, 9,  4, blade, 1.5f, 12.f}),
-        Enemy(                {ZombieFatBoy,   two,   {1.0f, 1.9f,  0.9f}, 2,    2,   48,    0.7f, 3.4f, {{RoastedMeat, 2, 1.f}, {Gold, 1, 0.4f}}},
-                              {0,  14, 8, blade, 1.5f, 9.f}),
-        Enemy(                {FingerDog,      four,  {0.6f, 1.0f,  0.9f}, 1,    2,   12,    1.3f, 4.0f, {{Meat, 1, 0.5f}, {Coal, 1, 0.4f}}},
-                              {0,  4,  3, paw,   1.1f, 12.f}),
-        Enemy(                {Bear,           four,  {0.9f, 1.4f,  1.3f}, 1,    2,   32,    1.0f, 3.5f, {{Meat, 3, 1.f}, {MushroomRed, 2, 0.5f}}},
-                              {0,  10, 5, paw,   1.3f, 8.f}),
-        Enemy<CShootingEnemy>({Skeleton,       two,   {0.6f, 1.8f,  0.6f}, 1,    2,   16,    1.1f, 3.5f, {{StoneArrow, 4, 1.f}, {IronArrow, 2, 0.4f}}},
-                              {0,  5,  3, paw,   9.f,  14.f}),
-        Enemy<CSpider>(       {ZombieSpider,   four,  {0.8f, 1.5f,  0.9f}, 1,    2,   24,    1.2f, 3.7f, {{Ruby, 1, 0.4f}, {Diamond, 1, 0.15f}}},
-                              {0,  8,  3, paw,   1.3f, 12.f}),
-        Enemy<CBee>(          {ZombieBee,      wings, {0.6f, 0.7f,  0.7f}, 1,    2,   10,    1.5f, 3.8f, {{Gold, 1, 0.5f}}},
-                              {0,  5,  3, paw,   1.2f, 12.f}),
+        // The second line: armor, damage to the player and to others, weapon, reach, sight by day.
+        Enemy(           {Zombie,         two,   {0.6f, 1.8f,  0.6f}, 1,    2,   20,    0.9f, 3.4f},
+                         {0,  6,  3, paw,   1.3f, 10.f}),
+        Enemy(           {ZombieBasicPro, two,   {0.6f, 1.85f, 0.6f}, 1,    2,   26,    1.1f, 3.6f},
+                         {25, 9,  4, blade, 1.5f, 12.f}),
+        Enemy(           {ZombieFatBoy,   two,   {1.0f, 1.9f,  0.9f}, 2,    2,   48,    0.7f, 3.4f},
+                         {0,  14, 8, blade, 1.5f, 9.f}),
+        Enemy(           {FingerDog,      four,  {0.6f, 1.0f,  0.9f}, 1,    2,   12,    1.3f, 4.0f},
+                         {0,  4,  3, paw,   1.1f, 12.f}),
+        Enemy(           {Bear,           four,  {0.9f, 1.4f,  1.3f}, 1,    2,   32,    1.0f, 3.5f},
+                         {0,  10, 5, paw,   1.3f, 8.f}),
+        Enemy<Archer>(   {Skeleton,       two,   {0.6f, 1.8f,  0.6f}, 1,    2,   16,    1.1f, 3.5f},
+                         {0,  5,  3, paw,   9.f,  14.f}),
+        Enemy<CSpider>(  {ZombieSpider,   four,  {0.8f, 1.5f,  0.9f}, 1,    2,   24,    1.2f, 3.7f},
+                         {0,  8,  3, paw,   1.3f, 12.f}),
+        Enemy<CBee>(     {ZombieBee,      wings, {0.6f, 0.7f,  0.7f}, 1,    2,   10,    1.5f, 3.8f},
+                         {0,  5,  3, paw,   1.2f, 12.f}),
     };
     // clang-format on
 }
