@@ -18,15 +18,13 @@ using namespace Engine;
 using namespace Vornhold;
 using enum ENpcType;
 
-constexpr float physicsStep = 0.02f;  // Seconds.
-
 /// What every creature has.
 struct Kind {
     ENpcType type;
     EMovingType legs;
-    Vector3 box;      ///< Metres. Slimmer than the model, so that it fits through the gaps that its rays find.
-    int widthClass;   ///< Of its sensing rays.
-    int rows;         ///< Of them above the lowest. It also shies from drops of more than 3 m a row.
+    Vector3 box;     ///< Metres. Slimmer than the model, so that it fits through the gaps that its rays find.
+    int widthClass;  ///< Of its sensing rays.
+    int rows;        ///< Of them above the lowest. It also shies from drops of more than 3 m a row.
     std::int16_t health;
     float walkSpeed;  ///< m/s, as the next.
     float runSpeed;   ///< An enemy slower than 3.3 would count as stuck.
@@ -35,11 +33,11 @@ struct Kind {
 /// What an enemy has besides.
 struct Threat {
     std::int16_t armor;
-    int toPlayer;        ///< Damage. Below 3, any armor would cancel it.
-    int toOthers;        ///< Against blocks, a `Hand` takes 1 from earth and wood, and nothing from stone.
+    int toPlayer;  ///< Damage. Below 3, any armor would cancel it.
+    int toOthers;  ///< Against blocks, a `Hand` takes 1 from earth and wood, and nothing from stone.
     EWeaponType weapon;
-    float reach;         ///< Metres from its front.
-    float daySight;      ///< Metres.
+    float reach;     ///< Metres from its front.
+    float daySight;  ///< Metres.
 };
 
 using Archer = CShootingEnemy;
@@ -126,8 +124,8 @@ Npc& AddCreature(SceneObject& root, const Kind& kind) {
     npc.npcType = kind.type;
     npc.movingType = kind.legs;
     npc.maxHealth = kind.health;
-    npc.walkMovement = kind.walkSpeed * physicsStep;
-    npc.runMovement = kind.runSpeed * physicsStep;
+    npc.walkMovement = kind.walkSpeed * Time::physicsStep;
+    npc.runMovement = kind.runSpeed * Time::physicsStep;
     npc.jumpSpeed = 1.3f;
     npc.soundTimer = {9.f, 24.f};
     npc.rewards = Loot(kind.type);
@@ -146,7 +144,9 @@ Template Animal(Kind kind) {
 
 void Equip(CEnemyNpc&) {}
 
-void Equip(CShootingEnemy& archer) { archer.damageHeight = 1.35f; }
+void Equip(CShootingEnemy& archer) {
+    archer.damageHeight = 1.35f;
+}
 
 void Equip(CSpider& spider) {
     spider.jumpSpeed = 1.6f;  // It lets go of a wall 1.3 below the top.
