@@ -49,11 +49,6 @@ class CProductionTab : public CGameBehaviour {
 public:
     static constexpr int NUM_WAITLIST = 6;
 
-    struct SPageButton {
-        Engine::Ref<Engine::Image> frame;
-        Engine::Ref<Engine::Image> icon;
-    };
-
     Engine::Template rowTemplate;
     Engine::Ref<Engine::RectTransform> listTransform;  ///< Holds the rows; it hangs from its top edge.
     Engine::Ref<Engine::Scrollbar> scrollbar;
@@ -62,7 +57,7 @@ public:
     std::shared_ptr<Engine::Sprite> litBackground;
     std::shared_ptr<Engine::Sprite> dimmedBackground;
 
-    std::vector<SPageButton> pageButtons;  ///< By the tab's page enumeration.
+    std::vector<Engine::Ref<Engine::Image>> pageButtons;  ///< By the tab's page enumeration.
     std::shared_ptr<Engine::Sprite> normalPageFrame;
     std::shared_ptr<Engine::Sprite> selectedPageFrame;
 

@@ -1,0 +1,79 @@
+#include "player/inventory/item_grid.h"
+
+#include <algorithm>
+
+#include "engine/ui/rect_transform.h"
+
+namespace Vornhold {
+
+using namespace Engine;
+
+namespace {
+
+// What the grid's height is reckoned from.
+constexpr float rowHeight = 74;
+constexpr float bottomMargin = 25;
+
+}  // namespace
+
+CItemView* SItemViews::Find(EBlockType type) const {
+    const auto found = std::ranges::find(views, type, [](const auto& view) { return view->Type(); });
+    return found == views.end() ? nullptr : found->Get();
+}
+
+Routine CItemGrid::SetSize() {
+    co_await NextFrame();
+    columns = std::max(1, static_cast<int>((itemsTableTransform->Width() - endPosX) / inventoryItemSpace));
+}
+
+void CItemGrid::ReloadGUI(bool reloadAnyway) {
+    if (columns == 0 || !(reloadAnyway || items->needToReloadGUI)) return;
+    int count = 0;
+    for (CItemView* view : items->views) {
+        view->transform->SetParent(itemsTableTransform->transform);
+        view->transform->SetLocalScale(Axis::one);
+        view->rectTrans()->SetAnchoredPosition(startPos + inventoryItemSpace * Vector2(count % columns, -(count / columns)));
+        view->SetFrameImage(view == selectedItem.Get() ? selectedFrame : defaultFrame);
+        view->object->SetActive(true);
+        ++count;
+    }
+    const float rows = static_cast<float>(count) / static_cast<float>(columns) + 1;
+    itemsTableTransform->SetSize({itemsTableTransform->Width(), rows * rowHeight + bottomMargin});
+    items->needToReloadGUI = false;
+}
+
+void CItemGrid::LoadItemView(EBlockType type, int amount) {
+    CItemView* view = items->Find(type);
+    if (!view) {
+        view = &InstantiateInactive(itemTemplate, itemsTableTransform->transform).Require<CItemView>();
+        items->views.emplace_back(view);
+        items->needToReloadGUI = true;
+    }
+    ReplaceItem(*view, type, amount);
+}
+
+void CItemGrid::UnloadItemView(EBlockType type) {
+    CItemView* view = items->Find(type);
+    if (!view) return;
+    view->object->SetActive(false);
+    view->object->Destroy();
+    std::erase(items->views, view);
+    items->needToReloadGUI = true;
+}
+
+void CItemGrid::UnloadAllItemViews() {
+    while (!items->views.empty()) UnloadItemView(items->views.back()->Type());
+}
+
+void CItemGrid::HighlightItem(CItemView& view) {
+    if (selectedItem) selectedItem->SetFrameImage(defaultFrame);
+    view.SetFrameImage(selectedFrame);
+    selectedItem = view;
+}
+
+void CItemGrid::ReplaceItem(CItemView& view, EBlockType type, int amount) const {
+    view.object->name = viewPrefix + ToString(type);
+    view.Show(type, amount);
+}
+
+}  // namespace Vornhold
