@@ -30,7 +30,7 @@ void CItemGrid::ReloadGUI(bool reloadAnyway) {
     if (columns == 0 || !(reloadAnyway || items->needToReloadGUI)) return;
     int count = 0;
     for (CItemView* view : items->views) {
-        view->transform->SetParent(itemsTableTransform->transform);
+        view->transform->SetParent(itemsTableTransform->transform, false);
         view->transform->SetLocalScale(Axis::one);
         view->rectTrans()->SetAnchoredPosition(startPos + inventoryItemSpace * Vector2(count % columns, -(count / columns)));
         view->SetFrameImage(view == selectedItem.Get() ? selectedFrame : defaultFrame);
