@@ -31,7 +31,7 @@ const Place windowPlace{{.5f, .255f}, {.5f, .745f}, {0, 0}, {bodyWidth + 2 * pap
 
 /// Touches that begin on it neither turn the view nor use the hand.
 void KeepFromPlayer(const GameScene& scene, const Node& node) {
-    scene.game.firstPersonController->touchController->uiObjectsToIgnore.push_back(node);
+    scene.game.firstPersonController->touchController.uiObjectsToIgnore.push_back(node);
 }
 
 /// A hidden, dimmed screen of the non-pausing menu manager.
