@@ -142,7 +142,7 @@ void CProductionTab::OnPieceDone() {
     CItemWaiting& first = *productList.front();
     CPlayerManager& player = *Game().playerManager;
     player.AddItem(first.ProductType(), first.Amount(), true);
-    player.audioHandle->PlaySound(CompletionSound(), false, true);
+    player.audioHandle->PlaySound(CompletionSound(), false, false);
 
     if (first.GetMultiplier() > 1) {
         first.SubMultiplier(1);
