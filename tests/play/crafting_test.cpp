@@ -1,5 +1,7 @@
-#include "fixtures/backpack_test.h"
+#include <fmt/format.h>
+
 #include "engine/ui/button.h"
+#include "fixtures/backpack_test.h"
 #include "player/crafting/crafting_manager.h"
 #include "player/crafting/melting_manager.h"
 
@@ -45,11 +47,42 @@ protected:
         TapUi("Order/Melt");
     }
 
+    /// Crafts one piece and waits for it.
+    void Make(const std::string& category, EBlockType product) {
+        OpenTab("Craft");
+        TapUi("Categories/" + category);
+        Craft(product);
+        ASSERT_TRUE(RunUntil([&] { return Amount(product) == 1; }, 31)) << ToString(product);
+    }
+
+    void TakeInHand(EBlockType item, int slot) {
+        OpenTab("Inventory");
+        TapUi(fmt::format("BottomBar/Slot{}", slot));
+        TapUi("Item" + ToString(item));
+        CloseBackpack();
+    }
+
+    static CPosition3 Surface(int x, int z) { return {x, World().GetHighestBlockHeight(x, z), z}; }
+
+    /// The top of the nearest column that has iron within three blocks of it.
+    static std::optional<CPosition3> GroundOverIron() {
+        const CPosition3 here(Player().transform->Position());
+        for (int reach = 0; reach < 40; ++reach)
+            for (int x = -reach; x <= reach; ++x)
+                for (int z = -reach; z <= reach; z += std::abs(x) == reach ? 1 : 2 * reach)
+                    for (int depth = 0; depth < 3; ++depth) {
+                        const CPosition3 top = Surface(here.x + x, here.z + z);
+                        if (BlockAt(top - CPosition3(0, depth, 0)) == Iron) return top;
+                    }
+        return std::nullopt;
+    }
+
     /// The orders on the open tab, such as "Bed 2x".
     std::vector<std::string> Queue() {
         std::vector<std::string> orders;
         for (auto* slot : FindUi("Queue").GetComponentsInChildren<CItemWaiting>())
-            if (slot->IsSetTimer()) orders.push_back(ToString(slot->ProductType()) + " " + UiText("Queue/" + slot->object->name));
+            if (slot->IsSetTimer())
+                orders.push_back(ToString(slot->ProductType()) + " " + UiText("Queue/" + slot->object->name));
         return orders;
     }
 };
@@ -60,10 +93,50 @@ TEST(ClockText, CutsOffAtHundredths) {
     EXPECT_EQ(ClockText(150), "150:00");
 }
 
-TEST_F(Workshop, RowsLightUpByMaterialsAndStationAndCanBeStarred) {
+TEST_F(Workshop, TheStartKitLeadsToWornIronArmor) {
+    CConfigDebug::Instance().noGenerateEnemies = CConfigDebug::Instance().noGenerateTrees = true;
     StartNewWorld();
+    const CPosition3 up(0, 1, 0), start(Player().transform->Position());
+    const CPosition3 camp = Surface(start.x, start.z) + up;
+    const CPosition3 table = Surface(start.x, start.z + 2) + up, furnace = Surface(start.x + 2, start.z) + up;
+
+    Make("Favorite", CraftingTable);
+    Make("Favorite", Furnace);
+    TakeInHand(CraftingTable, 5);
+    BuildAt(table);
+    TakeInHand(Furnace, 5);
+    BuildAt(furnace);
+    TapOn(table);
+    ASSERT_TRUE(IsUiShown("Craft/Paper"));
+    Make("Weapon", StonePickAxe);
+    TakeInHand(StonePickAxe, 5);
+
+    while (Amount(Iron) < 10) {
+        const auto ground = GroundOverIron();
+        ASSERT_TRUE(ground) << "no heap is left, with " << Amount(Iron) << " iron dug";
+        StandAt(*ground + up);
+        ASSERT_GT(TapUntilGone(*ground), 0);
+    }
+
+    StandAt(camp);
+    TapOn(furnace);
+    OpenTab("Melting");
+    Smelt(PureIron, 10, PlankWood);
+    ASSERT_TRUE(RunUntil([] { return Amount(PureIron) == 10; }, 51));
+    Make("Armor", IronVest);
+    OpenTab("Armor");
+    TapUi("ItemAIronVest");
+    CloseBackpack();
+    EXPECT_EQ(Player().Armor(), 10);
+    EXPECT_EQ(Amount(PlankWood), 100 - 5 - 2 - 10);
+    EXPECT_EQ(Amount(PureIron), 0);
+}
+
+TEST_F(Workshop, RowsLightUpByMaterialsAndStationAndCanBeStarred) {
+    StartOnLawn();
     OpenTab("Craft");
-    EXPECT_THAT(Listed("List"), ElementsAre("ItemBed", "ItemDoorWood", "ItemCraftingTable", "ItemChest", "ItemFurnace", "ItemFlag", "ItemTorch"));
+    EXPECT_THAT(Listed("List"), ElementsAre("ItemBed", "ItemDoorWood", "ItemCraftingTable", "ItemChest", "ItemFurnace",
+                                            "ItemFlag", "ItemTorch"));
     for (const auto& [category, row, hint] : {std::tuple{"Favorite", "ItemTorch", "你的材料不足"},
                                               {"Weapon", "ItemStonePickAxe", "你必须靠近制作台"},
                                               {"Block", "ItemStoneBrick", "你必须靠近熔炉"}}) {
@@ -79,8 +152,8 @@ TEST_F(Workshop, RowsLightUpByMaterialsAndStationAndCanBeStarred) {
     TapUi("Order/Favorite");
     EXPECT_THAT(Listed("List"), testing::AllOf(Contains("ItemStoneBrick"), Not(Contains("ItemBed"))));
 
-    PutNearby(CraftingTable, {8, 3, -7});
-    PutNearby(Furnace, {-8, 3, 0});
+    Place(CraftingTable, Cell(8, 3, -7));
+    Place(Furnace, Cell(-8, 3, 0));
     CloseBackpack();
     OpenTab("Craft");
     EXPECT_TRUE(IsLit("ItemFlag"));
@@ -92,7 +165,7 @@ TEST_F(Workshop, RowsLightUpByMaterialsAndStationAndCanBeStarred) {
 }
 
 TEST_F(Workshop, OnlyEqualRecipesMergeAndEachDeliversItsOwnYield) {
-    StartNewWorld();
+    StartOnLawn();
     Give(Birch, 3);
     Give(BigOak, 2);
     OpenTab("Craft");
@@ -104,24 +177,24 @@ TEST_F(Workshop, OnlyEqualRecipesMergeAndEachDeliversItsOwnYield) {
 
     CloseBackpack();
     RunFor(11.5f);
-    EXPECT_EQ(Count(PlankWood), 100 + 3 * 2 + 32);
+    EXPECT_EQ(Amount(PlankWood), 100 + 3 * 2 + 32);
     OpenTab("Craft");
     TapUi("Queue/Slot0");
     RunFor(4);
-    EXPECT_EQ(Count(BigOak), 1);
-    EXPECT_EQ(Count(PlankWood), 138);
+    EXPECT_EQ(Amount(BigOak), 1);
+    EXPECT_EQ(Amount(PlankWood), 138);
 }
 
 TEST_F(Workshop, AFullQueueTakesNothingAndCancellingOrDyingRefundsEverything) {
-    StartNewWorld();
+    StartOnLawn();
     OpenTab("Craft");
     TapUi("Categories/Block");
     for (const EBlockType product : {Bookshelf, Chest, CraftingTable, DoorWood}) Craft(product, 2);
     Craft(Furnace, 4);
     Craft(Bed);
-    const int left = Count(PlankWood);
+    const int left = Amount(PlankWood);
     Craft(WoodLadder);
-    EXPECT_EQ(Count(PlankWood), left);
+    EXPECT_EQ(Amount(PlankWood), left);
     EXPECT_FALSE(IsLit("ItemFurnace"));
 
     const CItemWaiting& first = *Game().crossMenu->craftingManager->productList[0];
@@ -131,18 +204,18 @@ TEST_F(Workshop, AFullQueueTakesNothingAndCancellingOrDyingRefundsEverything) {
     TapUi("Queue/Slot5");
     EXPECT_THAT(Queue(), ElementsAre("Bookshelf 2x", "Chest 2x", "DoorWood 2x", "Bed 1x"));
     EXPECT_LT(first.RestTime(), rest) << "the first order runs on";
-    EXPECT_EQ(Count(Stones), 20);
+    EXPECT_EQ(Amount(Stones), 20);
     EXPECT_TRUE(IsLit("ItemFurnace"));
     TapUi("Queue/Slot0");
     EXPECT_NEAR(first.RestTime(), 10, .1f);
 
-    Game().playerManager->GetDamage(1000);
-    EXPECT_EQ(Count(PlankWood), 100);
+    Player().GetDamage(1000);
+    EXPECT_EQ(Amount(PlankWood), 100);
     EXPECT_FALSE(first.IsSetTimer());
 }
 
 TEST_F(Workshop, APauseKeepsTheTrueRestOfAHiddenQueue) {
-    StartNewWorld();
+    StartOnLawn();
     OpenTab("Craft");
     Craft(Chest);
     CloseBackpack();
@@ -151,17 +224,17 @@ TEST_F(Workshop, APauseKeepsTheTrueRestOfAHiddenQueue) {
     RunFor(20);
     PressKey(Engine::Key::Back);
     RunFor(2);
-    EXPECT_EQ(Count(Chest), 0);
+    EXPECT_EQ(Amount(Chest), 0);
     RunFor(1.5f);
-    EXPECT_EQ(Count(Chest), 1);
+    EXPECT_EQ(Amount(Chest), 1);
 }
 
 TEST_F(Workshop, TheFurnaceBurnsFuelPieceByPieceAndGivesBackTheRest) {
-    StartNewWorld();
+    StartOnLawn();
     Give(Iron, 3);
     Give(Gold, 2);
     Give(PureCoal, 2);
-    PutNearby(Furnace, {2, 2, 0});
+    Place(Furnace, Cell(2, 0, 0));
     OpenTab("Melting");
     TapTimes("ItemPureIron", 4);
     EXPECT_FALSE(CanPress("Order/Melt")) << "no fuel is chosen";
@@ -169,45 +242,45 @@ TEST_F(Workshop, TheFurnaceBurnsFuelPieceByPieceAndGivesBackTheRest) {
     EXPECT_EQ(UiText("Order/Energy"), "5/3");
 
     Smelt(PureGold, 2, PlankWood);
-    EXPECT_EQ(Count(PlankWood), 98);
+    EXPECT_EQ(Amount(PlankWood), 98);
     TapUi("Queue/Slot0");
-    EXPECT_EQ(Count(Gold), 2);
-    EXPECT_EQ(Count(PlankWood), 99);
+    EXPECT_EQ(Amount(Gold), 2);
+    EXPECT_EQ(Amount(PlankWood), 99);
 
     Smelt(PureIron, 1, PlankWood);
     Smelt(PureGold, 2, PlankWood);
     Smelt(PureIron, 2, PureCoal);
     EXPECT_THAT(Queue(), ElementsAre("PureIron 3x", "PureGold 2x"));
     RunFor(15);
-    EXPECT_EQ(Count(PureIron), 3);
-    EXPECT_EQ(Count(PureCoal), 1);
+    EXPECT_EQ(Amount(PureIron), 3);
+    EXPECT_EQ(Amount(PureCoal), 1);
 
     CloseBackpack();
-    Game().world->RemoveBlock(PutNearby(Furnace, {2, 2, 0}), ESource::PlayerGod);
+    World().RemoveBlock(Cell(2, 0, 0), ESource::PlayerGod);
     OpenTab("Melting");
     TapUi("Queue/Slot0");
-    EXPECT_EQ(Count(PlankWood), 97) << "the order that moved up has burnt one plank";
+    EXPECT_EQ(Amount(PlankWood), 97) << "the order that moved up has burnt one plank";
     EXPECT_FALSE(IsLit("ItemPureGold")) << "there is no furnace";
     TapUi("ItemPureGold");
     EXPECT_TRUE(Hinted("你必须靠近熔炉"));
 }
 
 TEST_F(Workshop, TheFurnaceQueueOutlastsADeath) {
-    StartNewWorld();
+    StartOnLawn();
     Give(Ruby, 1);
-    PutNearby(Furnace, {2, 2, 0});
+    Place(Furnace, Cell(2, 0, 0));
     OpenTab("Melting");
     Smelt(PureRuby, 1, PlankWood);
     RunFor(10);
-    Game().playerManager->GetDamage(1000);
+    Player().GetDamage(1000);
     RunFor(10);
-    Game().playerManager->RewardRespawn();
+    Player().RewardRespawn();
     WaitForLevel();
     EXPECT_TRUE(IsUiShown("BottomBar"));
     RunFor(3.5f);
-    EXPECT_EQ(Count(PureRuby) + Count(Ruby), 0);
+    EXPECT_EQ(Amount(PureRuby) + Amount(Ruby), 0);
     RunFor(2);
-    EXPECT_EQ(Count(PureRuby), 1);
+    EXPECT_EQ(Amount(PureRuby), 1);
 }
 
 }  // namespace

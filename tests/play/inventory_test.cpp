@@ -4,7 +4,6 @@
 #include "fixtures/backpack_test.h"
 #include "framework/ui/translation.h"
 #include "player/hand/hand_picker.h"
-#include "player/inventory/chest_menu_manager.h"
 #include "tables/config_crafting.h"
 #include "tables/config_melting.h"
 
@@ -22,16 +21,16 @@ using testing::Not;
 class Backpack : public BackpackTest {
 protected:
     static EBlockType Held() { return Game().handPicker->HandedBlock(); }
-    static int WornArmor() { return Game().playerManager->Armor(); }
+    static int WornArmor() { return Player().Armor(); }
 
     void OpenChest(CPosition3 cell) {
-        Game().chestMenu->OpenChest(cell);
-        RunFor(.4f);
+        TapOn(cell);
+        ASSERT_TRUE(IsUiShown("ChestMenu"));
     }
 };
 
 TEST_F(Backpack, ItemsMoveBetweenGridAndBarAndStayThereAfterReload) {
-    StartNewWorld();
+    StartOnLawn();
     EXPECT_THAT(Bar(), ElementsAre(PlankWood, StoneSword, StoneAxe, StoneBow, Torch, None, None));
     EXPECT_EQ(UiText("BottomBar/Slot0"), "100");
     EXPECT_EQ(Held(), StoneAxe);
@@ -70,7 +69,7 @@ TEST_F(Backpack, ItemsMoveBetweenGridAndBarAndStayThereAfterReload) {
 }
 
 TEST_F(Backpack, TheBarShowsWithTheInventoryTabOnlyAndAlwaysComesBack) {
-    StartNewWorld();
+    StartOnLawn();
     for (const std::string tab : {"Armor", "Inventory", "Craft", "Melting"}) {
         OpenTab(tab);
         EXPECT_EQ(IsUiShown("BottomBar"), tab == "Inventory") << tab;
@@ -90,8 +89,8 @@ TEST_F(Backpack, TheBarShowsWithTheInventoryTabOnlyAndAlwaysComesBack) {
 }
 
 TEST_F(Backpack, TheFourthPickupReusesTheOldestToastAndAllFade) {
-    StartNewWorld();
-    for (const int amount : {1, 2, 3, 4}) Game().playerManager->AddItem(Sand, amount, true);
+    StartOnLawn();
+    for (const int amount : {1, 2, 3, 4}) Player().AddItem(Sand, amount, true);
     std::map<float, std::string> byHeight;
     for (auto* text : FindUi("PickedItems").GetComponentsInChildren<Engine::Text>())
         byHeight[text->transform->Position().y] = text->GetText();
@@ -102,7 +101,7 @@ TEST_F(Backpack, TheFourthPickupReusesTheOldestToastAndAllFade) {
 }
 
 TEST_F(Backpack, ArmorIsWornSwappedSavedAndLost) {
-    StartNewWorld();
+    StartOnLawn();
     for (const EBlockType piece : {IronHelmet, GoldHelmet, DiaBoots}) Give(piece, 1);
     OpenTab("Inventory");
     TapUi("ItemDiaBoots");
@@ -138,8 +137,8 @@ TEST_F(Backpack, ArmorIsWornSwappedSavedAndLost) {
 }
 
 TEST_F(Backpack, EachChestKeepsItsStacksAcrossAReload) {
-    StartNewWorld();
-    const CPosition3 first = PutNearby(Chest, {3, 2, 0}), second = PutNearby(Chest, {-3, 2, 0});
+    StartOnLawn();
+    const CPosition3 first = Place(Chest, Cell(3, 0, 0)), second = Place(Chest, Cell(-3, 0, 0));
     OpenChest(first);
     EXPECT_THAT(Listed("Chest/Items"), IsEmpty());
     EXPECT_FALSE(IsUiShown("BottomBar"));
@@ -147,7 +146,7 @@ TEST_F(Backpack, EachChestKeepsItsStacksAcrossAReload) {
     Give(Stones, 5);
     RunFrames();
     TapUi("Inventory/ItemStones");
-    EXPECT_EQ(Count(Stones), 0);
+    EXPECT_EQ(Amount(Stones), 0);
     EXPECT_THAT(Listed("Chest/Items"), ElementsAre("ItemStones"));
     TapMenu("ChestMenu/Close");
     EXPECT_TRUE(IsUiShown("BottomBar") && IsUiShown("PauseButton"));
@@ -165,12 +164,12 @@ TEST_F(Backpack, EachChestKeepsItsStacksAcrossAReload) {
     OpenChest(first);
     EXPECT_EQ(UiText("Chest/ItemStones"), "25");
     TapUi("Chest/ItemStones");
-    EXPECT_EQ(Count(Stones), 25);
-    EXPECT_THAT(Game().world->GetChest(first)->items, IsEmpty());
+    EXPECT_EQ(Amount(Stones), 25);
+    EXPECT_THAT(World().GetChest(first)->items, IsEmpty());
 }
 
 TEST_F(Backpack, CreativeModeShowsNoCountsAndNeverRunsOut) {
-    StartNewWorld(EGameMode::CreativeMode);
+    StartOnLawn(EGameMode::CreativeMode);
     LeaveToMainMenu();
     LoadNewestWorld();
     const auto before = Inventory().itemsAll();
@@ -192,19 +191,22 @@ TEST_F(Backpack, CreativeModeShowsNoCountsAndNeverRunsOut) {
 }
 
 TEST_F(Backpack, EveryProductHasANameAndEveryScreenFits) {
-    StartNewWorld();
+    StartOnLawn();
     auto& translation = *KorvoEngine::CTranslation::Instance();
     for (const ECraftingCombo recipe : CConfigCrafting::GetAllItems()) {
         const std::string name = ToString(CConfigCrafting::GetProduct(recipe)->product.blockType);
         EXPECT_TRUE(translation.KeyExists("CrossMenu.CraftItem." + name)) << name;
     }
     for (const auto& items : {CConfigMelting::GetAllItems(), CConfigMelting::GetAllEnergies()})
-        for (const EBlockType item : items) EXPECT_TRUE(translation.KeyExists("CrossMenu.MeltingItem." + ToString(item)));
+        for (const EBlockType item : items)
+            EXPECT_TRUE(translation.KeyExists("CrossMenu.MeltingItem." + ToString(item)));
 
-    for (const EBlockType item : {Iron, Gold, PureCoal, PureIron, Oak, Birch, Meat, IronVest, GoldBoots, Hat}) Give(item, 12);
-    PutNearby(Furnace, {0, 2, -3});
-    const CPosition3 chest = PutNearby(Chest, {1, 2, -3});
-    const std::tuple<int, int, const char*> screens[] = {{1280, 720, "zh"}, {1024, 768, "en"}, {2340, 1080, "en"}, {2560, 1080, "zh"}};
+    for (const EBlockType item : {Iron, Gold, PureCoal, PureIron, Oak, Birch, Meat, IronVest, GoldBoots, Hat})
+        Give(item, 12);
+    Place(Furnace, Cell(-1, 0, 3));
+    const CPosition3 chest = Place(Chest, Cell(1, 0, 3));
+    const std::tuple<int, int, const char*> screens[] = {
+        {1280, 720, "zh"}, {1024, 768, "en"}, {2340, 1080, "en"}, {2560, 1080, "zh"}};
     for (const auto& [width, height, language] : screens) {
         TheApp().Resize(width, height);
         translation.SetLanguage(language);
@@ -213,7 +215,7 @@ TEST_F(Backpack, EveryProductHasANameAndEveryScreenFits) {
             EXPECT_THAT(UiProblems(), IsEmpty()) << name << " at " << size;
             Screenshot(fmt::format("backpack_{}_{}", name, size));
         };
-        Game().playerManager->AddItem(Sand, 2, true);
+        Player().AddItem(Sand, 2, true);
         look("hud");
         OpenTab("Inventory");
         look("inventory");
