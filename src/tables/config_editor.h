@@ -8,13 +8,21 @@
 // Data assets that the game itself never loads.
 namespace Vornhold {
 
-/// The settings of the map editor, which has none so far.
-struct CConfigEditorMap : KorvoEngine::CScriptableSingleton<CConfigEditorMap> {
+/// A settings asset that has no fields so far.
+template <class T>
+struct CEmptyConfig : KorvoEngine::CScriptableSingleton<T> {
+    static std::shared_ptr<T> LoadResource(const std::string& path) {
+        return Engine::Resources::ReadFile(path + ".json") ? std::make_shared<T>() : nullptr;
+    }
+};
+
+/// The settings of the map editor.
+struct CConfigEditorMap : CEmptyConfig<CConfigEditorMap> {
     static constexpr KorvoEngine::CAssetPathAttribute assetPath{"CConfigEditorMap"};
 };
 
-/// The settings of the point-of-interest editor, which has none so far.
-struct CConfigEditorPoi : KorvoEngine::CScriptableSingleton<CConfigEditorPoi> {
+/// The settings of the point-of-interest editor.
+struct CConfigEditorPoi : CEmptyConfig<CConfigEditorPoi> {
     static constexpr KorvoEngine::CAssetPathAttribute assetPath{"CConfigEditorPoi"};
 };
 

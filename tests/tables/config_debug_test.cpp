@@ -4,6 +4,7 @@
 
 #include "app/launch.h"
 #include "support/app_test.h"
+#include "tables/config_editor.h"
 
 namespace Vornhold {
 namespace {
@@ -28,6 +29,7 @@ TEST_F(DebugSettings, TheShippedAssetIsNeutral) {
     EXPECT_EQ(settings.gameMode, EGameMode::None);
     EXPECT_EQ(settings.texturePack, ETexturePack::None);
     EXPECT_EQ(settings.biome, EBiomeType::None);
+    EXPECT_TRUE(CConfigEditorMap::Instance() && CConfigEditorPoi::Instance());
 }
 
 TEST_F(DebugSettings, TheOptionOverridesOnlyWhatItsFileNames) {
