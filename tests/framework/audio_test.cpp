@@ -126,13 +126,13 @@ TEST_F(Sounds, ButtonsClickAndRefuseEvenDuringAPause) {
     using namespace Scenes::Widgets;
     ButtonWidget button;
     BuildScene([&] { button = MakeCanvas("Canvas", Scenes::GameHooks<UiSound>()).Button("Go", "Go", Sized(200, 76)); });
+    button.OnClick([&] { button->SetInteractable(false); });
     manager->PauseAllSounds();
     TapUi("Go");
     EXPECT_THAT(Playing(), testing::Contains("Sounds/UI/Click"));
     RunFor(1);
     EXPECT_THAT(Playing(), testing::IsEmpty());
 
-    button->SetInteractable(false);
     TapAt(UiPosition("Go"));
     EXPECT_THAT(Playing(), testing::Contains("Sounds/UI/Error"));
 }

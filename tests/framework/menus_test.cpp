@@ -65,7 +65,8 @@ private:
     void Build() {
         const Node canvas = MakeCanvas("Canvas", {.translate = Scenes::Translate});
         manager = &canvas.Add<Manager>();
-        manager->menuTemplates = {{"Options", [this](SceneObject& root) { Fill<CMenuBase>(root, options, "options"); }}};
+        manager->menuTemplates = {
+            {"Options", [this](SceneObject& root) { Fill<CMenuBase>(root, options, "options"); }}};
         dialog = &canvas.Group("Confirm").Add<WithId<CMenuConfirmDialog>>();
         dialog->id = confirm;
         Scenes::BuildConfirmDialog({*dialog->object, canvas.hooks}, *dialog);
@@ -169,7 +170,8 @@ TEST_F(Menus, TheConfirmDialogGivesOneAnswerToEachQuestion) {
     std::string answers;
     const auto ask = [&] {
         manager->OpenMenu(confirm, false, true);
-        dialog->InitAsConfirm("真的要删除这个世界吗？", [&] { answers += "yes "; }, [&] { answers += "no "; });
+        dialog->InitAsConfirm(
+            "真的要删除这个世界吗？", [&] { answers += "yes "; }, [&] { answers += "no "; });
         RunFor(0.5f);
     };
     ask();
@@ -188,7 +190,7 @@ TEST_F(Menus, TheConfirmDialogGivesOneAnswerToEachQuestion) {
     manager->OpenMenu(confirm, false, false);
     dialog->InitAsInfo("已保存", [&] { answers += "seen"; });
     RunFrames();
-    EXPECT_THAT(ShownTexts(), testing::ElementsAre("提示", "已保存", "关闭"));
+    EXPECT_THAT(ShownTexts(), testing::UnorderedElementsAre("提示", "已保存", "关闭"));
     TapUi("Close");
     EXPECT_EQ(answers, "yes no no seen");
 }

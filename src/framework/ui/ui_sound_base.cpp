@@ -10,8 +10,13 @@ void CUISoundBase::OnCreate() {
     toggle = object->GetComponent<Engine::Toggle>();
 }
 
+void CUISoundBase::OnPointerDown(const Engine::PointerEvent&) {
+    // Asked now, because by the time of the click the button's own action may have disabled it.
+    refused = button && !button->Interactable();
+}
+
 void CUISoundBase::OnPointerClick(const Engine::PointerEvent&) {
-    if (button) Play(button->Interactable() ? clickSoundOk : clickSoundError);
+    if (button) Play(refused ? clickSoundError : clickSoundOk);
     if (toggle) Play(clickSoundOk);
 }
 

@@ -16,6 +16,7 @@ public:
 
     void OnCreate() override;
     void OnPointerEnter(const Engine::PointerEvent&) override { Play(pointerEnter); }
+    void OnPointerDown(const Engine::PointerEvent&) override;
     void OnPointerClick(const Engine::PointerEvent&) override;
 
 private:
@@ -24,6 +25,7 @@ private:
     Engine::Ref<Engine::Button> button;
     Engine::Ref<Engine::Toggle> toggle;
     Engine::Ref<Audio::CSoundManagerBase> soundManager;
+    bool refused = false;
 };
 
 }  // namespace KorvoEngine
