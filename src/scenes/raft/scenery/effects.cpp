@@ -93,6 +93,7 @@ ParticleSystem& AddFlame(SceneObject& object) {
 ParticleSystem& AddFlareSmoke(SceneObject& object) {
     auto& glare = object.AddChild("Glare").AddComponent<ParticleSystem>();
     glare.SetMaterial(Puffs());
+    glare.GetMaterial()->order = 1;  // Shines through its own smoke.
     glare.space = SimulationSpace::Local;
     glare.rate = 40.f;
     glare.lifetime = .15f;
@@ -103,12 +104,12 @@ ParticleSystem& AddFlareSmoke(SceneObject& object) {
 
     auto& smoke = object.AddComponent<ParticleSystem>();
     smoke.SetMaterial(Puffs());
-    smoke.rate = 60.f;
+    smoke.rate = 45.f;
     smoke.lifetime = {1.2f, 1.8f};
     smoke.speed = {.1f, .5f};
-    smoke.size = .5f;
+    smoke.size = .3f;
     smoke.endSize = 4.f;
-    smoke.color = {1.f, .3f, .25f, .8f};
+    smoke.color = {1.f, .42f, .36f, .4f};
     smoke.fadeOut = .8f;
     return smoke;
 }
@@ -134,7 +135,7 @@ void AddMuzzleFlash(SceneObject& object) {
     auto& sparks = AddBurst(object, 22, 28.f);
     sparks.lifetime = {.12f, .35f};
     sparks.speed = {1.5f, 5.f};
-    sparks.size = {.02f, .07f};
+    sparks.size = {.01f, .04f};
     sparks.endSize = .2f;
     sparks.color = Color::Hex(0xFFF4A0);
     sparks.otherColor = Color::Hex(0xFF6428);
