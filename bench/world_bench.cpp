@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "fixtures/block_world_rig.h"
 #include "world/utility.h"
 #include "worldgen/chunk_generator.h"
@@ -65,5 +67,23 @@ void WorstPumpFrame(benchmark::State& state) {
     state.counters["chunks"] = static_cast<double>(terrain.world->currentChunks.size());
 }
 BENCHMARK(WorstPumpFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+/// One picture of generated ground, from the player's eyes, at a streaming radius.
+void DrawTerrain(benchmark::State& state) {
+    const int radius = static_cast<int>(state.range(0));
+    Terrain terrain(radius);
+    terrain.player->object->AddComponent<Engine::Camera>().farClip = 10.f * static_cast<float>(radius);
+    if (state.range(1)) { for (auto& [k, c] : terrain.world->currentChunks) if (!c->Empty()) c->UpdateNext(); terrain.world->UpdateChunksInQueue(); }
+
+    for (auto _ : state) {
+        terrain.player->Rotate({0.f, 37.f, 0.f});
+        terrain.TheApp().Draw();
+        benchmark::DoNotOptimize(Engine::Graphics::CaptureScreen());
+    }
+    for (const auto& [key, chunk] : terrain.world->currentChunks) {
+        if (const auto& mesh = chunk->meshRenderer->mesh) state.counters["quads"] += mesh->VertexCount() / 4.0;
+    }
+}
+BENCHMARK(DrawTerrain)->Args({4,0})->Args({4,1})->Args({8,0})->Args({8,1})->Iterations(40)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,13 +18,13 @@ constexpr Color kFlameColor{1.f, 0.76f, 0.45f, 1.f};
 constexpr int kTorchLightPoolSize = 8;
 constexpr float kTorchTriggerRadius = 6.f;  ///< Metres; with a chunk's search radius it covers all that a torch lights.
 
-constexpr Vector3 kHeldViewPosition{0.46f, -0.66f, 0.78f};  ///< Metres from the camera; the block floats above it.
+constexpr Vector3 kHeldViewPosition{0.47f, -0.56f, 0.8f};  ///< Metres from the camera; the block floats above it.
 constexpr Vector3 kHeldViewAngles{0.f, -12.f, 0.f};
-constexpr float kHeldViewScale = 0.3f;
+constexpr float kHeldViewScale = 0.24f;
 constexpr float kHeldTorchIntensity = 1.4f;
 constexpr float kHeldTorchRange = 10.f;  ///< Metres.
 
-constexpr float kOutlineBarWidth = 0.018f;  ///< Metres.
+constexpr float kOutlineBarWidth = 0.028f;  ///< Metres.
 constexpr Color kOutlineColor{0.06f, 0.06f, 0.08f, 1.f};
 
 std::shared_ptr<Material> BlockMaterial(BlendMode blend) {
