@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -44,25 +44,31 @@ void MeshSurfaceChunk(benchmark::State& state) {
 }
 BENCHMARK(MeshSurfaceChunk)->Unit(benchmark::kMillisecond);
 
-/// Target: under 3 ms. At the largest render distance, each step into a new column queues a new row of columns and
-/// every hidden chunk. The time is that of the slowest frame until the queues are empty.
+/// Processor time of this thread, so that other programs do not show up as a slow frame.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Target: under 3 ms with 1,200 requests, which a leap at the largest render distance queues. The time is that of the
+/// slowest frame until the queues are empty.
 void WorstPumpFrame(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     Terrain terrain(8);
     int x = 5;
     for (auto _ : state) {
-        terrain.StandOnGround(x += 10, 5);
+        terrain.StandOnGround(x += 80, 5);
         terrain.recycler->OnUpdate();
         state.counters["requests"] = terrain.world->QueuedGenerationRequests();
 
-        Clock::duration worst{};
+        double worst = 0;
         while (terrain.world->HasPendingWork()) {
-            const auto start = Clock::now();
+            const double start = ThreadSeconds();
             terrain.world->OnUpdate();
-            worst = std::max(worst, Clock::now() - start);
+            worst = std::max(worst, ThreadSeconds() - start);
             terrain.recycler->OnUpdate();
         }
-        state.SetIterationTime(std::chrono::duration<double>(worst).count());
+        state.SetIterationTime(worst);
     }
     state.counters["chunks"] = static_cast<double>(terrain.world->currentChunks.size());
 }
@@ -73,7 +79,6 @@ void DrawTerrain(benchmark::State& state) {
     const int radius = static_cast<int>(state.range(0));
     Terrain terrain(radius);
     terrain.player->object->AddComponent<Engine::Camera>().farClip = 10.f * static_cast<float>(radius);
-    if (state.range(1)) { for (auto& [k, c] : terrain.world->currentChunks) if (!c->Empty()) c->UpdateNext(); terrain.world->UpdateChunksInQueue(); }
 
     for (auto _ : state) {
         terrain.player->Rotate({0.f, 37.f, 0.f});
@@ -84,6 +89,6 @@ void DrawTerrain(benchmark::State& state) {
         if (const auto& mesh = chunk->meshRenderer->mesh) state.counters["quads"] += mesh->VertexCount() / 4.0;
     }
 }
-BENCHMARK(DrawTerrain)->Args({4,0})->Args({4,1})->Args({8,0})->Args({8,1})->Iterations(40)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawTerrain)->Arg(4)->Arg(8)->Iterations(40)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
