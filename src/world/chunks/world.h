@@ -239,13 +239,12 @@ private:
         int failures = 0;
     };
 
-    /// How many more requests one frame may answer with a hidden chunk, and how many chunk objects it may make for
-    /// that.
+    /// What a frame may still spend on answering requests with hidden chunks.
     struct SHidingBudget {
-        int chunks;
+        int effort;
         int newObjects;
 
-        bool IsSpent() const { return chunks <= 0 || newObjects <= 0; }
+        bool IsSpent() const { return effort <= 0 || newObjects <= 0; }
     };
 
     struct SPlacement {

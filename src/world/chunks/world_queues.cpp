@@ -18,7 +18,10 @@ using Engine::Vector3;
 
 constexpr int kMeshedBlocksPerFrame = 50;  ///< Once the rebuilt chunks hold more, the frame's work ends.
 constexpr int kNewHiddenChunkObjectsPerFrame = 3;
-constexpr int kHiddenChunksPerFrame = 64;  ///< Each costs a ray, and one step into a new column requeues them all.
+/// Each step into a new column queues all hidden chunks again, and each takes a ray. A chunk's first ray costs far
+/// more than later ones, because it makes the colliders on its way build their search trees.
+constexpr int kHidingEffortPerFrame = 128;
+constexpr int kEffortOfFirstHiding = 12;
 constexpr int kLowPoolSize = 2;
 constexpr float kHeightWeight = 1.5f;
 constexpr float kNeverHiddenWithin = 10.f;
@@ -147,7 +150,7 @@ void CWorld::AddPositionToGenerateQueue(CPosition3 origin, ESource source, Gener
 
 bool CWorld::GenerateFromQueue() {
     ++generationRound;
-    SHidingBudget budget{kHiddenChunksPerFrame, kNewHiddenChunkObjectsPerFrame};
+    SHidingBudget budget{kHidingEffortPerFrame, kNewHiddenChunkObjectsPerFrame};
     while (const std::optional<GenerateQueueData> request = TakeClosestRequest(budget)) {
         // A neighbour's tree or door may have brought the file in already; a second load would undo digging.
         const CChunk* loaded = GetChunkByChunkPosition(request->position);
@@ -176,9 +179,9 @@ std::optional<CWorld::GenerateQueueData> CWorld::TakeClosestRequest(SHidingBudge
         if (distance >= bestDistance) {
             if (std::abs(center.x - player.x) <= reach && std::abs(center.z - player.z) <= reach) return false;
         } else if (IsChunkHidden(request.position)) {
-            --budget.chunks;
-            if (!ExistsChunkByChunkPosition(request.position) && CreateEmptyChunk(request.position))
-                --budget.newObjects;
+            const bool isNew = !ExistsChunkByChunkPosition(request.position);
+            budget.effort -= isNew ? kEffortOfFirstHiding : 1;
+            if (isNew && CreateEmptyChunk(request.position)) --budget.newObjects;
         } else {
             bestDistance = distance;
             best = request;
