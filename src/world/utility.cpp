@@ -14,7 +14,9 @@ using Engine::Vector3;
 
 const Engine::RaycastHit CUtility::emptyHit{};
 
-Vector3 CUtility::RotateVector(Vector3 vector, Vector3 angles) { return Engine::Euler(angles) * vector; }
+Vector3 CUtility::RotateVector(Vector3 vector, Vector3 angles) {
+    return Engine::Euler(angles) * vector;
+}
 
 Vector3 CUtility::RotateVectorAroundPivot(Vector3 point, Vector3 pivot, Vector3 angles) {
     return RotateVector(point - pivot, angles) + pivot;
@@ -45,7 +47,9 @@ EDirection CUtility::RotateEDirection(EDirection direction, ERotation angle) {
     }
 }
 
-float CUtility::ConvertDirectionIntoFloat(EDirection direction) { return static_cast<float>(YawOf(direction)); }
+float CUtility::ConvertDirectionIntoFloat(EDirection direction) {
+    return static_cast<float>(YawOf(direction));
+}
 
 std::vector<CPosition2> CUtility::GetNearPositionsToRange(CPosition2 center, int range) {
     std::vector<CPosition2> positions{center};

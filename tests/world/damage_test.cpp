@@ -26,9 +26,18 @@ TEST_F(BlockDamage, DependsOnWeaponAndMaterial) {
         EWeaponType weapon;
         int damage, hits;
     } kCases[] = {
-        {Grass, Axe, 2, 5},     {Oak, Axe, 2, 10},        {Stones, Axe, 2, 20},   {Stones, Hand, 50, 0},
-        {Ground, Hand, 50, 6},  {Stones, Pickaxe, 10, 2}, {Sand, Pickaxe, 10, 2}, {Sand, Shovel, 10, 1},
-        {Oak, Hammer, 12, 7},   {Oak, Sword, 16, 3},      {Oak, Arrow, 25, 0},    {Oak, EWeaponType(5), 25, 0},
+        {Grass, Axe, 2, 5},
+        {Oak, Axe, 2, 10},
+        {Stones, Axe, 2, 20},
+        {Stones, Hand, 50, 0},
+        {Ground, Hand, 50, 6},
+        {Stones, Pickaxe, 10, 2},
+        {Sand, Pickaxe, 10, 2},
+        {Sand, Shovel, 10, 1},
+        {Oak, Hammer, 12, 7},
+        {Oak, Sword, 16, 3},
+        {Oak, Arrow, 25, 0},
+        {Oak, EWeaponType(5), 25, 0},
         {DarkMaterial, Pickaxe, 30000, 0},
     };
     for (const auto& [block, weapon, damage, hits] : kCases) {

@@ -24,7 +24,7 @@ TEST_F(Placement, TheSourceDecidesWhatIsReplacedSavedAndGenerated) {
         ESource source;
         bool replaces, saves, completes;
     } kCases[] = {
-        {PlayerOrNPC, false, true, true},   {PlayerGod, true, true, true},     {DiskLoader, true, false, true},
+        {PlayerOrNPC, false, true, true},     {PlayerGod, true, true, true},     {DiskLoader, true, false, true},
         {InitDiskLoader, false, false, true}, {PoiGenerator, true, true, false}, {TreeGenerator, false, true, false},
     };
     CPosition3 cell(-1, 5, -1);
@@ -128,7 +128,8 @@ TEST_F(Placement, FenceArmsAlwaysMatchTheNeighbours) {
 
         for (const auto& [key, chunk] : world->currentChunks) {
             for (const auto& [local, fence] : chunk->GetAllBlocksAsDictionary()) {
-                for (const CPosition3 side : {CPosition3::left, CPosition3::right, CPosition3::back, CPosition3::forward}) {
+                for (const CPosition3 side :
+                     {CPosition3::left, CPosition3::right, CPosition3::back, CPosition3::forward}) {
                     const Vector3 overArm = fence->GlobalVector() + side.ToVector3() * 0.35f + Engine::Axis::up;
                     ASSERT_EQ(SolidRay(overArm, Engine::Axis::down, 2.f).has_value(),
                               TypeAt(fence->GlobalPosition() + side) == Fence01)

@@ -79,8 +79,8 @@ TEST_F(Streaming, KeepsOneRingMoreThanItGeneratesAndBringsEditsBack) {
 }
 
 TEST_F(Streaming, MeshesAndCollidersAgreeWithTheCellsAfterALongRandomRun) {
-    constexpr EBlockType kPalette[] = {Stones, Stones, Grass, HalfStone, StairBirch, ObliqueOak, Glass,
-                                       Water01, SaplingOak, Fence01, Bed, DoorIron, Torch};
+    constexpr EBlockType kPalette[] = {Stones,  Stones,     Grass,   HalfStone, StairBirch, ObliqueOak, Glass,
+                                       Water01, SaplingOak, Fence01, Bed,       DoorIron,   Torch};
     GenerateTerrain(2);
     Position3Map<EBlockType> expected;
     CPosition3 at(player->Position());

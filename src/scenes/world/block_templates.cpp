@@ -36,7 +36,8 @@ void BuildObjectModel(SceneObject& root, const std::string& name, const std::sha
 
     for (const Model::Node& node : model->nodes) {
         if (!node.mesh) continue;
-        component.meshFilter.emplace_back(root.AddChild(node.name).AddComponent<MeshRenderer>().Set(node.mesh, material));
+        component.meshFilter.emplace_back(
+            root.AddChild(node.name).AddComponent<MeshRenderer>().Set(node.mesh, material));
         component.posOffset.push_back(node.position);
     }
 }

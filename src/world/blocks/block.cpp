@@ -31,11 +31,17 @@ constexpr STorchLean kTorchLeans[] = {
 
 }  // namespace
 
-bool CBlock::IsSpikes() const { return CConfigBlocks::IsBlockSpikes(type); }
+bool CBlock::IsSpikes() const {
+    return CConfigBlocks::IsBlockSpikes(type);
+}
 
-bool CBlock::IsDoorOpen() const { return chunk->World().IsDoorOpen(GlobalPosition()); }
+bool CBlock::IsDoorOpen() const {
+    return chunk->World().IsDoorOpen(GlobalPosition());
+}
 
-CPosition3 CBlock::GlobalPosition() const { return chunk->position + LocalPosition(); }
+CPosition3 CBlock::GlobalPosition() const {
+    return chunk->position + LocalPosition();
+}
 
 const CObjectModelComponent* CBlock::ModelComponent() const {
     if (type == EBlockType::Fence01) return static_cast<const CObjectFenceData*>(blockData)->SideModel(fenceModel);
@@ -61,7 +67,9 @@ SBlockInfo CBlock::BlockInfo() const {
     return {type, facing, texture, rotationX, rotationZ, Health()};
 }
 
-WeaponInfo CBlock::GetWeaponInfo() const { return CConfigWeapons::GetWeaponInfo(type); }
+WeaponInfo CBlock::GetWeaponInfo() const {
+    return CConfigWeapons::GetWeaponInfo(type);
+}
 
 bool CBlock::GetDamage(const DamageInfo& damageInfo, bool instantKill) {
     if (IsEmpty()) return true;
@@ -80,7 +88,9 @@ bool CBlock::GetDamage(const DamageInfo& damageInfo, bool instantKill) {
     return handler->Dead();
 }
 
-bool CBlock::Dead() const { return MainBlock().Health() <= 0; }
+bool CBlock::Dead() const {
+    return MainBlock().Health() <= 0;
+}
 
 std::shared_ptr<CDamageHandlerBase> CBlock::DamageHandler() {
     if (!damageHandler && blockData) AssignDamageHandler(blockData->maxHealth);

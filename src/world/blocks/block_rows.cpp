@@ -16,7 +16,9 @@ using Shape = std::unique_ptr<CBlockDataBase>;
 using Tile = CPosition2;  ///< Column and row of an atlas. The last tile of a shape is its icon.
 using Cells = std::vector<CPosition3>;
 
-constexpr Info Solid(std::int16_t health) { return {.maxHealth = health, .hasMeshCollider = true}; }
+constexpr Info Solid(std::int16_t health) {
+    return {.maxHealth = health, .hasMeshCollider = true};
+}
 
 constexpr Info Partial(std::int16_t health, float range = 9.f) {
     return {.maxHealth = health, .hasBoxCollider = true, .hasMeshCollider = true, .transparent = true, .range = range};
@@ -28,7 +30,9 @@ constexpr Info Stepped(std::int16_t health) {
     return info;
 }
 
-constexpr Info Furniture(std::int16_t health) { return Partial(health, 5.f); }
+constexpr Info Furniture(std::int16_t health) {
+    return Partial(health, 5.f);
+}
 
 constexpr Info Spiked(std::int16_t health) {
     return {.maxHealth = health, .hasBoxCollider = true, .transparent = true, .range = 5.f};
@@ -45,7 +49,9 @@ constexpr Info kGlass{.maxHealth = 10,
                       .containsAlpha = true,
                       .range = 3.f};
 
-Shape Cube(Tile tile, Tile icon, Info info) { return std::make_unique<C1TextureBlockData>(tile, icon, info); }
+Shape Cube(Tile tile, Tile icon, Info info) {
+    return std::make_unique<C1TextureBlockData>(tile, icon, info);
+}
 
 Shape FrontCube(Tile front, Tile other, Tile icon, Info info) {
     return std::make_unique<C2TexturesBlockData>(front, other, icon, info);
@@ -59,15 +65,21 @@ Shape DeviceCube(Tile up, Tile down, Tile front, Tile side, Tile icon, Info info
     return std::make_unique<C4TexturesBlockData>(up, down, front, side, icon, info);
 }
 
-Shape Slab(Tile tile, Tile icon, Info info) { return std::make_unique<C1HalfTextureBlockData>(tile, icon, info, true); }
+Shape Slab(Tile tile, Tile icon, Info info) {
+    return std::make_unique<C1HalfTextureBlockData>(tile, icon, info, true);
+}
 
 Shape Plate(Tile tile, Tile icon, Info info, float zPos) {
     return std::make_unique<C1MidTextureBlockData>(tile, icon, info, zPos);
 }
 
-Shape Ramp(Tile tile, Tile icon, Info info) { return std::make_unique<C1ObliqueTextureBlockData>(tile, icon, info); }
+Shape Ramp(Tile tile, Tile icon, Info info) {
+    return std::make_unique<C1ObliqueTextureBlockData>(tile, icon, info);
+}
 
-Shape Stair(Tile tile, Tile icon, Info info) { return std::make_unique<C1StairTextureBlockData>(tile, icon, info); }
+Shape Stair(Tile tile, Tile icon, Info info) {
+    return std::make_unique<C1StairTextureBlockData>(tile, icon, info);
+}
 
 Shape Crossed(Tile tile, Tile icon, Info info) {
     return std::make_unique<C1DiagonalTexturesBlockData>(tile, icon, info);

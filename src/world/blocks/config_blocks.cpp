@@ -45,7 +45,9 @@ void CConfigBlocks::ClearCache() {
     for (const SBlockRow& row : Table().rows) row.shape->ClearCache();
 }
 
-const CBlockDataBase* CConfigBlocks::GetBlockData(EBlockType type) { return Table().shapes[STable::Index(type)]; }
+const CBlockDataBase* CConfigBlocks::GetBlockData(EBlockType type) {
+    return Table().shapes[STable::Index(type)];
+}
 
 std::shared_ptr<Engine::Sprite> CConfigBlocks::GetBlockSprite(EBlockType type) {
     const CBlockDataBase* shape = GetBlockData(type);
@@ -57,7 +59,9 @@ EBlockCategory CConfigBlocks::GetBlockCategory(EBlockType type) {
     return shape ? shape->category : EBlockCategory::None;
 }
 
-EDamageType CConfigBlocks::GetDamageType(EBlockType type) { return Table().damageTypes[STable::Index(type)]; }
+EDamageType CConfigBlocks::GetDamageType(EBlockType type) {
+    return Table().damageTypes[STable::Index(type)];
+}
 
 int CConfigBlocks::GetFoodData(EBlockType type) {
     switch (type) {

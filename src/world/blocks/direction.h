@@ -61,7 +61,8 @@ struct SDirectionInfo {
         : SDirectionInfo(block, EDirection::Front, x, z) {}
 
     Engine::Quaternion GetQuaternion() const {
-        return Engine::Euler(Engine::Vector3(static_cast<int>(blockRotationX), YawOf(blockDirection), static_cast<int>(blockRotationZ)));
+        return Engine::Euler(
+            Engine::Vector3(static_cast<int>(blockRotationX), YawOf(blockDirection), static_cast<int>(blockRotationZ)));
     }
 
     constexpr bool operator==(const SDirectionInfo&) const = default;

@@ -184,7 +184,9 @@ void CChunk::SetEmptyWithBoxCollider() {
     notCreated = hidden = true;
 }
 
-std::string CChunk::SaveFileName() const { return fmt::format("chunk_{},{},{}", position.x, position.y, position.z); }
+std::string CChunk::SaveFileName() const {
+    return fmt::format("chunk_{},{},{}", position.x, position.y, position.z);
+}
 
 void CChunk::SaveNext() {
     if (GetSaveState() == SaveState::WantsToSave) return;
@@ -258,7 +260,9 @@ void CChunk::AddArrow(Engine::Transform& arrow) {
     AddArrow(GetLocalBlockPosition(CPosition3(arrow.Position())), arrow);
 }
 
-void CChunk::AddArrow(CPosition3 cell, Engine::Transform& arrow) { arrows[cell].emplace_back(arrow); }
+void CChunk::AddArrow(CPosition3 cell, Engine::Transform& arrow) {
+    arrows[cell].emplace_back(arrow);
+}
 
 void CChunk::RemoveArrow(const Engine::Transform& arrow) {
     for (auto& [cell, stuck] : arrows) {

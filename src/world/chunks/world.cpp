@@ -117,6 +117,8 @@ Engine::SceneObject& CWorld::CreateLight(Engine::Vector3 position) {
     return *light->object;
 }
 
-void CWorld::ReturnObjectToPool(Engine::SceneObject& light) { poolManager.Return(light, false); }
+void CWorld::ReturnObjectToPool(Engine::SceneObject& light) {
+    poolManager.Return(light, false);
+}
 
 }  // namespace Vornhold

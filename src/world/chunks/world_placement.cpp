@@ -15,7 +15,9 @@ namespace {
 constexpr CPosition3 kSides[] = {CPosition3::right, CPosition3::left,    CPosition3::up,
                                  CPosition3::down,  CPosition3::forward, CPosition3::back};
 
-const CBlockDataBase& PlaceholderShape() { return *CConfigBlocks::GetBlockData(EBlockType::Placeholder); }
+const CBlockDataBase& PlaceholderShape() {
+    return *CConfigBlocks::GetBlockData(EBlockType::Placeholder);
+}
 
 /// Where the part with that index lies, for an object that was placed at `cell`. Tilts do not move the parts.
 CPosition3 PartCell(const CObjectBlockData& shape, std::size_t index, CPosition3 cell, SDirectionInfo directions) {

@@ -80,11 +80,17 @@ std::optional<CPosition3> CWorld::TryGetLastBedPosition() const {
     return bedPositions.back();
 }
 
-Engine::Vector3 CWorld::GetLastBedPosition(Engine::Vector3 fallback) const { return LastOr(bedPositions, fallback); }
+Engine::Vector3 CWorld::GetLastBedPosition(Engine::Vector3 fallback) const {
+    return LastOr(bedPositions, fallback);
+}
 
-Engine::Vector3 CWorld::GetLastFlagPosition(Engine::Vector3 fallback) const { return LastOr(flagPositions, fallback); }
+Engine::Vector3 CWorld::GetLastFlagPosition(Engine::Vector3 fallback) const {
+    return LastOr(flagPositions, fallback);
+}
 
-bool CWorld::HasSpace(CPosition3 cell) const { return !GetBlock(cell, true) && !GetBlock(cell + CPosition3::up, true); }
+bool CWorld::HasSpace(CPosition3 cell) const {
+    return !GetBlock(cell, true) && !GetBlock(cell + CPosition3::up, true);
+}
 
 Engine::Vector3 CWorld::GetRespawnPosition() const {
     if (const std::optional<CPosition3> bed = TryGetLastBedPosition()) {

@@ -117,9 +117,13 @@ SWorldRecord CWorld::Save() const {
     return record;
 }
 
-int CWorld::Seed() const { return chunkRecycler->ActualChunkGenerator().Seed(); }
+int CWorld::Seed() const {
+    return chunkRecycler->ActualChunkGenerator().Seed();
+}
 
-void CWorld::SetSeed(int seed) { chunkRecycler->ActualChunkGenerator().SetSeed(seed); }
+void CWorld::SetSeed(int seed) {
+    chunkRecycler->ActualChunkGenerator().SetSeed(seed);
+}
 
 SChunkFolder CWorld::ChunkFolder() const {
     return {.worldName = worldName,

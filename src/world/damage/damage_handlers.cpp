@@ -64,9 +64,15 @@ void CDamageHandlerBase::UpdateHealth(int value) {
     health = static_cast<std::int16_t>(std::max(std::min<int>(value, maxHealth), 0));
 }
 
-void CDamageHardHandler::Damage(const DamageInfo& info) { Damage(RawDamage(info, &SWeaponRule::hard)); }
-void CDamageSoftHandler::Damage(const DamageInfo& info) { Damage(RawDamage(info, &SWeaponRule::soft)); }
-void CDamageWoodHandler::Damage(const DamageInfo& info) { Damage(RawDamage(info, &SWeaponRule::wood)); }
+void CDamageHardHandler::Damage(const DamageInfo& info) {
+    Damage(RawDamage(info, &SWeaponRule::hard));
+}
+void CDamageSoftHandler::Damage(const DamageInfo& info) {
+    Damage(RawDamage(info, &SWeaponRule::soft));
+}
+void CDamageWoodHandler::Damage(const DamageInfo& info) {
+    Damage(RawDamage(info, &SWeaponRule::wood));
+}
 
 const std::shared_ptr<CDamageImmortalHandler>& CDamageImmortalHandler::SharedInstance() {
     static const auto instance = std::make_shared<CDamageImmortalHandler>();
@@ -78,7 +84,9 @@ CDamageEnemyHandler::CDamageEnemyHandler(int health, int maxHealth, int armor, b
     UpdateArmor(armor);
 }
 
-void CDamageEnemyHandler::UpdateArmor(int value) { armor = std::clamp(value, 0, kMaxArmor); }
+void CDamageEnemyHandler::UpdateArmor(int value) {
+    armor = std::clamp(value, 0, kMaxArmor);
+}
 
 void CDamageEnemyHandler::Damage(const DamageInfo& info) {
     Damage(RawDamage(info, &SWeaponRule::enemy));
@@ -102,7 +110,9 @@ CDamagePlayerHandler::CDamagePlayerHandler(int food, int health, int maxHealth, 
     UpdateFood(food);
 }
 
-void CDamagePlayerHandler::UpdateFood(int value) { food = std::clamp(value, 0, kMaxFood); }
+void CDamagePlayerHandler::UpdateFood(int value) {
+    food = std::clamp(value, 0, kMaxFood);
+}
 
 std::string CDamagePlayerHandler::ToString() const {
     return fmt::format("{}, Food: {}", CDamageEnemyHandler::ToString(), food);

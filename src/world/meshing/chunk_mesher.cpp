@@ -93,7 +93,8 @@ void CChunkMesher::SetBlockData(CBlock& block) {
         CreateGraphicsData(block);
     }
 
-    if (wantsBox && !std::exchange(block.hasBoxCollider, true)) chunk.CreateBoxCollider(block.LocalPosition(), isTrigger);
+    if (wantsBox && !std::exchange(block.hasBoxCollider, true))
+        chunk.CreateBoxCollider(block.LocalPosition(), isTrigger);
 }
 
 void CChunkMesher::CreateGraphicsData(CBlock& block) {

@@ -38,7 +38,8 @@ Mask FindFaces(const CChunk& chunk, SPlane plane) {
     Mask mask;
     for (int row = 0; row < kSize; ++row) {
         for (int column = 0; column < kSize; ++column) {
-            mask[row][column] = Collides(chunk, plane.Cell(column, row, -1)) - Collides(chunk, plane.Cell(column, row, 0));
+            mask[row][column] =
+                Collides(chunk, plane.Cell(column, row, -1)) - Collides(chunk, plane.Cell(column, row, 0));
         }
     }
     return mask;

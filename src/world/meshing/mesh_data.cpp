@@ -43,7 +43,9 @@ void CMeshData::AddFace(std::span<const Vector3> corners, std::span<const Vector
     if (generateCollider) AddColliderFace(corners);
 }
 
-void CMeshData::AddColliderFace(std::span<const Vector3> corners) { AppendFan(corners, colVertices, colTriangles); }
+void CMeshData::AddColliderFace(std::span<const Vector3> corners) {
+    AppendFan(corners, colVertices, colTriangles);
+}
 
 void CMeshData::AddUVs(std::span<const Vector2> uvs, Vector2 offset, bool isTransparent, float light) {
     SRenderLists& lists = Lists(isTransparent);

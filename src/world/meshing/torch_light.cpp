@@ -11,7 +11,9 @@ constexpr float kDayRed = 0.8f;
 
 }  // namespace
 
-void CTorchLight::OnEnable() { StartRoutine(FollowDaylight()); }
+void CTorchLight::OnEnable() {
+    StartRoutine(FollowDaylight());
+}
 
 Engine::Routine CTorchLight::FollowDaylight() {
     for (;;) {
@@ -25,6 +27,8 @@ void CTorchLight::TimerUpdate() {
     baseLight->intensity = intensity * (1.f - daylight);
 }
 
-std::string CTorchLight::ToString() const { return "Light " + CPosition3(transform->Position(), false).ToString(); }
+std::string CTorchLight::ToString() const {
+    return "Light " + CPosition3(transform->Position(), false).ToString();
+}
 
 }  // namespace Vornhold

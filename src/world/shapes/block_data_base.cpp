@@ -37,13 +37,19 @@ QuadUVs Corners(Vector2 low, Vector2 size) {
     return {low, Vector2(low.x, high.y), high, Vector2(high.x, low.y)};
 }
 
-Vector2 LowerLeft(CPosition2 tile) { return tile.ToVector2() * kTileSize; }
+Vector2 LowerLeft(CPosition2 tile) {
+    return tile.ToVector2() * kTileSize;
+}
 
 }  // namespace
 
-Engine::Rect TileRect(CPosition2 tile) { return {LowerLeft(tile).x, LowerLeft(tile).y, kTileSize, kTileSize}; }
+Engine::Rect TileRect(CPosition2 tile) {
+    return {LowerLeft(tile).x, LowerLeft(tile).y, kTileSize, kTileSize};
+}
 
-QuadUVs TileUVs(CPosition2 tile) { return Corners(LowerLeft(tile), Vector2(kTileSize)); }
+QuadUVs TileUVs(CPosition2 tile) {
+    return Corners(LowerLeft(tile), Vector2(kTileSize));
+}
 
 CBlockDataBase::CBlockDataBase(CPosition2 texPos, CPosition2 spritePos, const SBlockInfo& info)
     : maxHealth(info.maxHealth),
@@ -91,6 +97,8 @@ std::shared_ptr<Engine::Sprite> CBlockDataBase::Sprite() const {
     return Cached(PicturesOf(type).sprite, [&](auto& cache) { return cache.GetSprite(SpriteRect()); });
 }
 
-void CBlockDataBase::ClearCache() const { PicturesOf(type) = {}; }
+void CBlockDataBase::ClearCache() const {
+    PicturesOf(type) = {};
+}
 
 }  // namespace Vornhold

@@ -37,9 +37,13 @@ CObjectBlockData::CObjectBlockData(CPosition2 icon, std::vector<CPosition2> uvOf
       uvOffsets(std::move(uvOffsets)),
       modelName(std::move(modelName)) {}
 
-std::shared_ptr<Engine::Template> CObjectBlockData::Model() const { return LoadModel(modelName); }
+std::shared_ptr<Engine::Template> CObjectBlockData::Model() const {
+    return LoadModel(modelName);
+}
 
-const CObjectModelComponent* CObjectBlockData::ModelComponent() const { return Prototype(modelName); }
+const CObjectModelComponent* CObjectBlockData::ModelComponent() const {
+    return Prototype(modelName);
+}
 
 Engine::Vector2 CObjectBlockData::GetUVOffset(int index) const {
     if (index >= 0 && index < std::ssize(uvOffsets)) return uvOffsets[index].ToVector2() * kTileSize;

@@ -30,7 +30,9 @@ void CObjectModelComponent::SetMeshUV(int index, Engine::Vector2 offset) {
     if (Engine::Mesh* mesh = GetMesh(index)) mesh->ShiftUvs(offset);
 }
 
-Engine::Vector3 CObjectModelComponent::GetPosOffset(int index) const { return CUtility::SafeGet(posOffset, index); }
+Engine::Vector3 CObjectModelComponent::GetPosOffset(int index) const {
+    return CUtility::SafeGet(posOffset, index);
+}
 
 Engine::MeshRenderer* CObjectModelComponent::Holder(int index) const {
     Engine::MeshRenderer* holder = CUtility::SafeGet(meshFilter, index);

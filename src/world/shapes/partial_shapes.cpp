@@ -14,7 +14,9 @@ constexpr float kPlateHalfDepth = 0.002f;
 constexpr float kPlateRimHalfDepth = 0.001f;
 
 /// A square through the cell at depth z, seen from -z.
-constexpr Quad PlateFront(float z) { return {{{-h, -h, z}, {-h, h, z}, {h, h, z}, {h, -h, z}}}; }
+constexpr Quad PlateFront(float z) {
+    return {{{-h, -h, z}, {-h, h, z}, {h, h, z}, {h, -h, z}}};
+}
 
 }  // namespace
 
@@ -22,7 +24,9 @@ void C1HalfTextureBlockData::FaceDataUp(const SFaceArgs& args) const {
     Emit(args, Quad{{{h, 0, h}, {h, 0, -h}, {-h, 0, -h}, {-h, 0, h}}}, FaceUVs(Up));
 }
 
-void C1HalfTextureBlockData::FaceDataDown(const SFaceArgs& args) const { Emit(args, kDown, FaceUVs(Down)); }
+void C1HalfTextureBlockData::FaceDataDown(const SFaceArgs& args) const {
+    Emit(args, kDown, FaceUVs(Down));
+}
 
 // A slab is always drawn whole, so it does not matter that its north and south emitters have changed places.
 void C1HalfTextureBlockData::FaceDataNorth(const SFaceArgs& args) const {
@@ -46,7 +50,9 @@ C1MidTextureBlockData::C1MidTextureBlockData(CPosition2 tile, CPosition2 icon, c
     SetZPos(zPos);
 }
 
-void C1MidTextureBlockData::SetZPos(float value) { zPos = std::clamp(value, -h, h); }
+void C1MidTextureBlockData::SetZPos(float value) {
+    zPos = std::clamp(value, -h, h);
+}
 
 void C1MidTextureBlockData::FaceDataUp(const SFaceArgs& args) const {
     const float back = zPos + kPlateRimHalfDepth;
@@ -63,9 +69,15 @@ void C1MidTextureBlockData::FaceDataSouth(const SFaceArgs& args) const {
     Emit(args, PlateFront(zPos - kPlateHalfDepth), FaceUVs(Back));
 }
 
-void C1ObliqueTextureBlockData::FaceDataUp(const SFaceArgs& args) const { Emit(args, kSlope, FaceUVs(Up)); }
-void C1ObliqueTextureBlockData::FaceDataDown(const SFaceArgs& args) const { Emit(args, kDown, FaceUVs(Down)); }
-void C1ObliqueTextureBlockData::FaceDataSouth(const SFaceArgs& args) const { Emit(args, kSouth, FaceUVs(Back)); }
+void C1ObliqueTextureBlockData::FaceDataUp(const SFaceArgs& args) const {
+    Emit(args, kSlope, FaceUVs(Up));
+}
+void C1ObliqueTextureBlockData::FaceDataDown(const SFaceArgs& args) const {
+    Emit(args, kDown, FaceUVs(Down));
+}
+void C1ObliqueTextureBlockData::FaceDataSouth(const SFaceArgs& args) const {
+    Emit(args, kSouth, FaceUVs(Back));
+}
 
 void C1ObliqueTextureBlockData::FaceDataEast(const SFaceArgs& args) const {
     Emit(args, kSlopeEast, FaceTriangleUVs(Right, /*left=*/false, /*bottom=*/true, /*clockWise=*/false));
@@ -84,13 +96,17 @@ void C1StairTextureBlockData::FaceDataUp(const SFaceArgs& args) const {
     Emit(args, kLowerTread, FaceHalfHorizontalUVs(Up, /*left=*/false));
 }
 
-void C1StairTextureBlockData::FaceDataDown(const SFaceArgs& args) const { Emit(args, kDown, FaceUVs(Down)); }
+void C1StairTextureBlockData::FaceDataDown(const SFaceArgs& args) const {
+    Emit(args, kDown, FaceUVs(Down));
+}
 
 void C1StairTextureBlockData::FaceDataNorth(const SFaceArgs& args) const {
     Emit(args, kLowerNorth, FaceHalfVerticalUVs(Front, /*bottom=*/true));
 }
 
-void C1StairTextureBlockData::FaceDataSouth(const SFaceArgs& args) const { Emit(args, kSouth, FaceUVs(Back)); }
+void C1StairTextureBlockData::FaceDataSouth(const SFaceArgs& args) const {
+    Emit(args, kSouth, FaceUVs(Back));
+}
 
 void C1StairTextureBlockData::FaceDataEast(const SFaceArgs& args) const {
     Emit(args, Quad{{{h, -h, 0}, {h, h, 0}, {h, h, h}, {h, -h, h}}}, FaceHalfHorizontalUVs(Right, /*left=*/true));

@@ -15,7 +15,9 @@ Engine::Rect ToPixels(Engine::Rect tile, const Engine::Texture& atlas) {
 
 }  // namespace
 
-CSpriteCache* CSpriteCache::Current() { return *current; }
+CSpriteCache* CSpriteCache::Current() {
+    return *current;
+}
 
 void CSpriteCache::SetTexturePack(ETexturePack pack) {
     if (pack == actualTexturePack) return;
