@@ -2,6 +2,7 @@
 #include "engine/core/files.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "fixtures/survival_test.h"
 #include "player/player_manager.h"

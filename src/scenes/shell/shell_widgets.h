@@ -16,7 +16,7 @@ void Enlist(KorvoEngine::CMenuManager& manager, KorvoEngine::CMenuBase& menu);
 template <class Menu, class Id>
 Menu& AddMenu(const Widgets::Node& screen, Vornhold::CTypedMenuManager<Id>& manager, Id id) {
     auto& menu = screen.Add<Menu>();
-    if constexpr (requires { menu.id; })
+    if constexpr (!std::derived_from<Menu, KorvoEngine::CMenuPopup>)
         menu.id = id;
     else
         menu.Id = id;
