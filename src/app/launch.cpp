@@ -6,6 +6,7 @@
 #include "scenes/shell/main_menu_scene.h"
 #include "scenes/shell/root_template.h"
 #include "shell/root/vornhold.h"
+#include "scenes/raft/raft_scenes.h"
 #include "tables/config_debug.h"
 
 namespace Launcher {
@@ -15,6 +16,8 @@ std::vector<Engine::SceneRecipe> AllScenes() {
     return {
         {"MainMenu", Scenes::BuildMainMenu},
         {"MainGame", Scenes::BuildMainGame},
+        {"Menu", Scenes::RaftGame::BuildMenuScene},
+        {"Game", Scenes::RaftGame::BuildGameScene},
     };
 }
 

@@ -1,0 +1,111 @@
+#include "raft/progress/save_load.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/prefs.h"
+#include "engine/ui/text.h"
+#include "raft/building/building.h"
+#include "raft/items/backpack_system.h"
+#include "raft/progress/experience_controller.h"
+#include "raft/progress/mission_manager.h"
+#include "raft/progress/shop_system.h"
+#include "raft/world/day_night_cycle.h"
+#include "raft/world/treasure.h"
+
+namespace Raft {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int storedKinds = 70;  // The store has room for a few kinds more than there are.
+
+std::string Numbered(std::string_view prefix, int number) {
+    return fmt::format("{}{}", prefix, number);
+}
+
+void SaveItems(const Backpack& backpack) {
+    for (const Item* item : backpack.items)
+        if (item) Log::Info(ToString(item->itemType));
+    for (int kind = 0; kind < storedKinds; ++kind)
+        Prefs::SetInt(Numbered("item_id_", kind), backpack.CountOf(static_cast<ItemType>(kind)));
+}
+
+void LoadItems(BackpackSystem& backpack) {
+    for (int kind = 0; kind < itemTypeCount; ++kind)
+        if (const int count = Prefs::GetInt(Numbered("item_id_", kind)); count > 0)
+            backpack.AddItems(static_cast<ItemType>(kind), count);
+}
+
+void SaveBuildings(const Building& building) {
+    Prefs::SetInt("amountBuild", building.AmountBuild());
+    for (int i = 0; i < building.AmountBuild(); ++i) {
+        const PlacedObject& placed = building.Placed()[i];
+        Prefs::SetFloat(Numbered("posBUildX", i), placed.position.x);
+        Prefs::SetFloat(Numbered("posBUildY", i), placed.position.y);
+        Prefs::SetFloat(Numbered("posBUildZ", i), placed.position.z);
+        Prefs::SetInt(Numbered("buildId", i), placed.buildId);
+        Prefs::SetFloat(Numbered("yawBuild", i), placed.yaw);
+    }
+}
+
+void LoadBuildings(Building& building) {
+    const int amount = Prefs::GetInt("amountBuild");
+    for (int i = 0; i < amount && Prefs::Has(Numbered("buildId", i)); ++i) {
+        const int buildId = Prefs::GetInt(Numbered("buildId", i));
+        if (buildId < 0 || buildId >= std::ssize(building.objects)) continue;
+        const auto stored = [i](std::string_view prefix) { return Prefs::GetFloat(Numbered(prefix, i)); };
+        building.Place(buildId, {stored("posBUildX"), stored("posBUildY"), stored("posBUildZ")}, stored("yawBuild"));
+    }
+}
+
+}  // namespace
+
+bool SaveLoad::HasSave() {
+    return Prefs::Has("days");
+}
+
+void SaveLoad::OnStart() {
+    if (*isLoad) Load();
+}
+
+void SaveLoad::Save() {
+    // A chest leaves the scene only by being opened, in this game or in the one that was loaded.
+    Prefs::SetInt("chest", !chest || chest->isFind ? 1 : 0);
+    Prefs::SetInt("days", dayCycle->days);
+    Prefs::SetInt("coins", ShopSystem::instance->Coins());
+    Prefs::SetInt("exp", ExperienceController::instance->CurExp());
+    Prefs::SetInt("lvl", ExperienceController::instance->curLvl);
+    Prefs::SetInt("mission", MissionManager::instance->currentMission);
+    SaveItems(BackpackSystem::instance->backpack);
+    SaveBuildings(*Building::instance);
+
+    display.Stop();
+    if (Prefs::Flush())
+        display = StartRoutine(ShowProgress(saveText, savingWord));
+    else
+        display = StartRoutine(ShowFailure());
+}
+
+Routine SaveLoad::ShowFailure() {
+    saveText->SetText(failureText);
+    saveText->transform->Parent()->object->SetActive(true);
+    co_await Wait(2);
+    saveText->transform->Parent()->object->SetActive(false);
+}
+
+void SaveLoad::Load() {
+    if (Prefs::GetInt("chest") == 1) {
+        chest->isFind = true;
+        key->Destroy();
+        chest->Destroy();
+    }
+    dayCycle->SetDays(Prefs::GetInt("days"));
+    ExperienceController::instance->curLvl = std::max(Prefs::GetInt("lvl"), 0);
+    ExperienceController::instance->SetCurExp(Prefs::GetInt("exp"));
+    ShopSystem::instance->SetCoins(Prefs::GetInt("coins"));
+    LoadItems(*BackpackSystem::instance);
+    LoadBuildings(*Building::instance);
+    MissionManager::instance->LoadCurrentMission(Prefs::GetInt("mission"));
+}
+
+}  // namespace Raft

@@ -1,0 +1,231 @@
+#include <filesystem>
+
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/water_surface.h"
+#include "engine/ui/image.h"
+#include "fixtures/raft_test.h"
+#include "raft/effects/world_effects.h"
+#include "raft/items/item_use.h"
+#include "raft/items/message_manager.h"
+#include "raft/player/first_person_controller.h"
+#include "raft/player/player_attack.h"
+#include "raft/progress/mission_manager.h"
+#include "raft/world/creatures.h"
+#include "raft/world/day_night_cycle.h"
+#include "raft/world/treasure.h"
+#include "raft/world/weather_controller.h"
+#include "scenes/raft/templates.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Raft;
+using enum ItemType;
+
+class RaftWorld : public RaftTest {
+protected:
+    void SetUp() override {
+        RaftTest::SetUp();
+        StartNewGame();
+        CalmTheSea();
+    }
+
+    void Dive() { Teleport({-8, -4, 0}); }
+    void Board() { Teleport(WithY(raftMiddle, .7f)); }
+    void BeginFog() {
+        WeatherController::instance->type = WeatherType::FOG;
+        WeatherController::instance->isReady = true;
+        RunFrames(3);
+    }
+    static std::pair<Color, float> CurrentFog() { return {RenderSettings::Current().fogColor, RenderSettings::Current().fogEnd}; }
+    static DayNightCycle& Clock() { return *DayNightCycle::instance; }
+};
+
+TEST_F(RaftWorld, HungerAndDrowningAddUp) {
+    PlayerVitals& vitals = *PlayerVitals::instance;
+    Dive();
+    vitals.Nourish(-1, 0);
+    vitals.oxygenSlider->SetFillAmount(0);
+    RunFor(5);
+    EXPECT_NEAR(Health(), 1 - 5 / vitals.healthFallRate - 5 / 25.f, .005f);
+    TapUi("OxygenRefill");
+    TapUi("HealthRefill");
+    EXPECT_GT(std::min(Health(), Oxygen()), .99f);
+    EXPECT_FALSE(IsUiShown("OxygenRefill"));
+}
+
+TEST_F(RaftWorld, CreaturesKeepToTheirElement) {
+    namespace Templates = Scenes::RaftGame::Templates;
+    auto& shark = Instantiate(Templates::Shark(), {1.5f, -1, -2}, noRotation).Require<SharkAI>();
+    shark.speed = 0;
+    RunFor(2);
+    EXPECT_EQ(Health(), 1);
+    shark.object->Destroy();
+
+    Dive();
+    Instantiate(Templates::Crab(), {-8, -3, 0}, noRotation);
+    RunFor(2);
+    EXPECT_EQ(Health(), 1);
+}
+
+TEST_F(RaftWorld, FogWeatherOutlastsADiveButNotItsOwnEnd) {
+    Clock().speed = 0;
+    WeatherController::instance->delay = 15;
+    BeginFog();
+    GoTo({-5, 0, -1});
+    Dive();
+    EXPECT_EQ(CurrentFog(), std::pair(Fog::sea, 30.f));
+    Board();
+    EXPECT_EQ(CurrentFog(), std::pair(Color::white, 30.f));
+
+    Dive();
+    RunFor(5);
+    EXPECT_EQ(CurrentFog(), std::pair(Fog::sea, 30.f));
+    Board();
+    EXPECT_EQ(CurrentFog(), std::pair(Fog::sea, 500.f));
+}
+
+TEST_F(RaftWorld, NoFogWeatherBeginsUnderWaterOrAtNight) {
+    Dive();
+    BeginFog();
+    EXPECT_EQ(CurrentFog().first, Fog::sea);
+    Board();
+    Clock().time = 80'000;
+    BeginFog();
+    EXPECT_EQ(CurrentFog(), std::pair(Fog::sea, 500.f));
+}
+
+TEST_F(RaftWorld, LongFramesDoNotMissTheChangeOfSky) {
+    frameTime = .1f;
+    Clock().speed = 3400;
+    ASSERT_TRUE(RunUntil([] { return Clock().days == 2; }, 20));
+    EXPECT_EQ(Clock().time, 0);
+    EXPECT_EQ(RenderSettings::Current().sky, Clock().nightSky);
+    RunFor(9);
+    EXPECT_EQ(RenderSettings::Current().sky, Clock().daySky);
+    EXPECT_EQ(CountLogged("Change"), 2);
+}
+
+TEST_F(RaftWorld, SleepIsForTheNightOnceAndEndsACast) {
+    SleepSystem& sleep = The<SleepSystem>();
+    sleep.Sleep();
+    EXPECT_EQ(Clock().speed, 200);
+
+    Give(FLARE);
+    Give(FISHING);
+    for (const ItemType type : {FLARE, FISHING}) {
+        Use(type);
+        TapUi("Attack");
+    }
+    Clock().time = 73'000;
+    sleep.Sleep();
+    sleep.Sleep();
+    EXPECT_EQ(Clock().speed, 3400);
+    RunFor(6.2f);
+    EXPECT_TRUE(The<PlayerAttack>().isReady && The<PlayerAttack>().readyFlare);
+    EXPECT_FALSE(The<FirstPersonController>().isFishing);
+    sleep.Sleep();
+    EXPECT_EQ(Clock().speed, 200);
+}
+
+TEST_F(RaftWorld, OpenedTreasureStaysOpenedButNotInANewGame) {
+    Teleport(The<Raft::Key>().transform->Position() + Axis::up);
+    Teleport(The<Chest>().transform->Position() + Axis::up * 1.7f);
+    SaveGame();
+    for (int load = 0; load < 2; ++load) {
+        LoadSavedGame();
+        EXPECT_FALSE(Scene::Find<Chest>() || Scene::Find<Raft::Key>());
+        SaveGame();
+    }
+    TapUi("OpenMenu");
+    RunFor(1.3f);
+    TapUi("Restart");
+    SaveGame();
+    LoadSavedGame();
+    EXPECT_TRUE(Scene::Find<Chest>() && Scene::Find<Raft::Key>());
+}
+
+TEST_F(RaftWorld, MinedObjectStaysAwayAndATurnedDoorwayStillTurnsItsDoor) {
+    Give(BLOCK_SAND);
+    const Ref<SceneObject> block = BuildAt(BLOCK_SAND, {1, .1f, -1});
+    Building::instance->Place(BuildUseOf(DOOR_WALL)->object, {4.5f, 0, -3}, 90);
+    ASSERT_TRUE(StrikeUntil([] { return Vector3(1, .9f, -1); }, [&] { return !block; }));
+    SaveGame();
+    LoadSavedGame();
+    ASSERT_EQ(Building::instance->AmountBuild(), 1);
+    EXPECT_EQ(Building::instance->Placed()[0].object->transform->Child(0).object->tag, "North");
+    EXPECT_EQ(Held(BLOCK_SAND), 1);
+}
+
+TEST_F(RaftWorld, SaveIsOnDiskAtOnceOrSaysThatItFailed) {
+    const auto file = DataFolder() / "preferences.json";
+    std::filesystem::remove(file);
+    SaveGame();
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in the way");
+    Give(WOOD);
+    TapUi("OpenMenu");
+    RunFor(1.3f);
+    TapUi("Save");
+    RunFor(1.5f);
+    EXPECT_EQ(UiText("Saving"), "保存失败！");
+    EXPECT_GT(TakeErrors(""), 0);
+    std::filesystem::remove_all(file);
+}
+
+TEST_F(RaftWorld, StoredNumbersOutOfRangeAreSkipped) {
+    const std::pair<const char*, int> stored[] = {
+        {"days", 3},      {"mission", 99},  {"item_id_68", 4}, {"item_id_14", -2}, {"amountBuild", 2'000'000'000},
+        {"buildId0", 41}, {"buildId1", -1}, {"buildId2", 7},   {"quality", 9},
+    };
+    for (const auto& [key, value] : stored) Prefs::SetInt(key, value);
+    LoadSavedGame();
+    EXPECT_EQ(MissionManager::instance->currentMission, 0);
+    EXPECT_EQ(Bag().GetItemById(0), nullptr);
+    EXPECT_EQ(Building::instance->AmountBuild(), 1);
+    EXPECT_EQ(UiText("Level") + " " + UiText("Points"), "Lv 0 0/10");
+}
+
+TEST_F(RaftWorld, MenuSettingsReachTheGame) {
+    for (const int quality : {1, 2, 3}) {
+        LoadScene("Menu");
+        RunFor(1.3f);
+        TapUi("OpenSettings");
+        TapUi("Quality" + std::to_string(quality));
+        TapUi(quality == 2 ? "MusicOff" : "MusicOn");
+        StartNewGame();
+        EXPECT_EQ(Graphics::QualityLevel(), quality);
+        EXPECT_EQ(The<Bloom>().IsEnabled(), quality > 1);
+        EXPECT_EQ(The<WaterSurface>().mode == WaterMode::Refractive, quality == 3);
+        EXPECT_EQ(MessageManager::instance->source->mute, quality == 2);
+    }
+}
+
+TEST_F(RaftWorld, SmallEffectsMoveWhatTheyShould) {
+    SceneObject& sign = SceneObject::Create("Sign");
+    sign.transform->SetLocal(Position() + Vector3(5, 9, 0), noRotation, {20, 30, 1});
+    const auto material = Material::Lit();
+    sign.AddComponent<MeshRenderer>().Set(Primitives::Quad(), material);
+    sign.AddComponent<LightLook>();
+    sign.AddComponent<FixedTiling>();
+    sign.AddComponent<WaterScroller>();
+    auto& sway = sign.AddComponent<GunSway>();
+    sway.gun = sign.AddChild("Gun").transform;
+    Input::SetAxis("Mouse X", 1);
+    RunFor(3);
+    EXPECT_THAT(sign.transform->Forward(), IsNear(Axis::left, .01f));
+    EXPECT_THAT(material->textureScale, IsNear(Vector2(2, 3), .001f));
+    EXPECT_THAT(material->textureOffset, IsNear(Vector2(.01f, .1f) * Time::Now(), .001f));
+    EXPECT_THAT(sway.gun->LocalPosition(), IsNear(Axis::right * frameTime, .001f));
+}
+
+}  // namespace
+}  // namespace Testing
