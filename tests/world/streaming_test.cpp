@@ -112,6 +112,16 @@ TEST_F(Streaming, MeshesAndCollidersAgreeWithTheCellsAfterALongRandomRun) {
     }
     Settle();
 
+    // Dense edits rebuild every chunk near them anyway. Single ones on a border show whether the neighbour follows.
+    for (const CPosition2 offset : {CPosition2(0, 0), {20, 0}, {-20, 0}, {0, 20}, {0, -20}}) {
+        const CPosition2 column = CWorld::GetClosestChunkPosition(at).ToPosition2() + offset;
+        for (int y = world->GetHighestBlockHeight(column.x, column.y), depth = 0; depth < 4; ++depth) {
+            Dig({column.x, y - depth, column.y});
+            expected.erase({column.x, y - depth, column.y});
+        }
+    }
+    Settle();
+
     int checked = 0;
     for (const auto& [cell, type] : expected) {
         const CBlock* block = world->GetBlock(cell, false);
