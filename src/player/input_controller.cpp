@@ -17,8 +17,9 @@ void CInputController::OnStart() {
 void CInputController::OnUpdate() {
     if (!Engine::Input::WasPressed(Engine::Key::Back)) return;
     CGameController& game = Game();
+    if (game.IsLoading()) return;
     if (game.menuManager->IsInAnyMenu()) return game.menuManager->CloseCurrentMenu();
-    if (isInEditorMode || game.IsLoading()) return;
+    if (isInEditorMode) return;
 
     switch (game.NonPauseMenuManager->GetActualMenuId()) {
         case ENonpauseMenu::None: game.menuManager->OpenMenu(EGameMenuId::InGame_Pause, true); break;

@@ -122,6 +122,8 @@ TEST_F(Menus, QuittingSavesAndTheWorldOptionNeverReplacesAWorld) {
     options.world = "Mine";
     Launcher::OpenFirstScene(options);
     WaitForLevel();
+    TapMenu("StartHelp/Ok");
+    RunFor(1);
     Game().playerManager->UpdateHealth(37, false);
 
     RestartApp();

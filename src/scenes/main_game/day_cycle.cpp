@@ -34,9 +34,9 @@ CSun& AddSun(Vector3 playerPosition) {
     sun.sunLight->type = LightType::Directional;
     sun.sunLight->color = Color::Hex(0xFFF2D8);
 
-    // Just risen in the east, and a little to the south, so that no two sides of a block are lit alike.
+    // Just risen in the east, and a little behind the player, so that no two sides of a block are lit alike.
     const Vector3 circled = WithY(playerPosition, sun.height);
-    object.transform->SetPosition(circled + Vector3(100, 14, 42));
+    object.transform->SetPosition(circled + Vector3(100, 14, -42));
     object.transform->LookAt(circled);
     return sun;
 }
@@ -105,7 +105,7 @@ void BuildDayCycle(const GameScene& scene) {
     auto& day = host.AddComponent<CDayController>();
     day.sun = AddSun(game.playerTransform->Position());
     day.ambientDayIntensity = .8f;
-    day.ambientNightIntensity = .27f;
+    day.ambientNightIntensity = .38f;
     day.FogColorDay = Color::Hex(0xBFE0F2);
     day.FogColorNight = Color::Hex(0x0B1024);
     day.chunkMaterial = game.spriteCache->chunkMaterialNonTransparent;

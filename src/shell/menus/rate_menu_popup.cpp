@@ -22,7 +22,7 @@ void CRateMenuPopup::ButtonLater() {
     manager->CloseCurrentMenu();
 }
 
-void CRateMenuPopup::OnUpdate() {
+void CRateMenuPopup::OnLateUpdate() {
     if (IsActive() && Engine::Input::WasPressed(Engine::Key::Back)) ButtonLater();
 }
 

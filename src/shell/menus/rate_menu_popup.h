@@ -16,7 +16,8 @@ public:
     void ButtonRate();
     void ButtonLater();
 
-    void OnUpdate() override;
+    /// Late, so that a back key that has already closed this popup is not used twice.
+    void OnLateUpdate() override;
 };
 
 /// Has the manager show its rate popup once an hour, a few times in all.
