@@ -15,7 +15,14 @@ using namespace Engine;
 constexpr float slowDownFactor = 5;
 constexpr float levelTolerance = .01f;  ///< The largest y of a unit vector that still counts as level.
 
-CBlock* BlockAt(Vector3 point) { return Game().world->GetBlock(CPosition3(point), true); }
+CBlock* BlockAt(Vector3 point) {
+    return Game().world->GetBlock(CPosition3(point), true);
+}
+
+bool IsLadder(Vector3 point) {
+    const CBlock* block = BlockAt(point);
+    return block && block->type == EBlockType::WoodLadder;
+}
 
 }  // namespace
 
@@ -39,7 +46,9 @@ void CVHFpsController::SwitchFootstepsSound(EFootstepSoundType pType) {
     }
 }
 
-void CVHFpsController::SetAnimation(int pIndex) { handPicker->OnHandMove(pIndex); }
+void CVHFpsController::SetAnimation(int pIndex) {
+    handPicker->OnHandMove(pIndex);
+}
 
 void CVHFpsController::OnPhysicsStep() {
     if (Time::Now() > m_freezeAxisTime + freezeTime) m_freezeAxis = false;
@@ -64,7 +73,9 @@ void CVHFpsController::UpdateVerticalSpeed(float speed, float forwardAxis) {
     if (climbs) {
         m_Stick = true;
         m_GravityMultiplier = 0;
-        m_MoveDir.y = speed * forwardAxis * PitchFactor();
+        // Above the last rung there is only `freezeTime` to clear the edge, which a shallow gaze would not manage.
+        const bool overTheTop = PitchFactor() >= 0 && !CanClimb() && IsLadder(transform->Position() + Axis::down);
+        m_MoveDir.y = speed * forwardAxis * (overTheTop ? 1 : PitchFactor());
     } else if (IsGrounded()) {
         m_GravityMultiplier = origGravityMultiplier;
         StickToGroundOrJump();
@@ -115,8 +126,7 @@ void CVHFpsController::ClimbOffLadder() {
 }
 
 bool CVHFpsController::CanClimb() const {
-    const CBlock* block = BlockAt(transform->Position());
-    return block && block->type == EBlockType::WoodLadder;
+    return IsLadder(transform->Position());
 }
 
 bool CVHFpsController::CanJumpOverCollider(Vector3 direction, Vector3 normal) const {

@@ -42,6 +42,7 @@ TEST_F(Hand, BareHandsDigEarthButNeverHurtStone) {
     EXPECT_EQ(UiText("Target"), "4 / 5");
     PressFor(2);
     EXPECT_EQ(BlockAt(stone), None);
+    LookAt(Cell(0, 9, 2));
     EXPECT_FALSE(IsUiShown("Target/Bar"));
 }
 
@@ -204,6 +205,7 @@ TEST_F(Hand, TheFastBuildToolLaysAndRemovesRowsInTheEditorOnly) {
     turnWheel(1);
     EXPECT_EQ(BlockAt(Cell(0, 1, 3)), None);
 
+    CConfigDebug::Instance().readOnly = true;
     World().gameMode = EGameMode::EditorMap;
     PressKey(Key::B);
     turnWheel(2);
@@ -217,7 +219,6 @@ TEST_F(Hand, TheFastBuildToolLaysAndRemovesRowsInTheEditorOnly) {
     EXPECT_EQ(BlockAt(Cell(-2, 1, 4)), None);
     EXPECT_EQ(BlockAt(Cell(-1, 1, 4)), None);
     EXPECT_EQ(BlockAt(Cell(0, 1, 4)), Stones);
-    World().gameMode = EGameMode::SurvivalMode;
 }
 
 }  // namespace

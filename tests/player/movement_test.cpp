@@ -52,7 +52,7 @@ TEST_F(Movement, ALadderIsClimbedHeldOnToAndLeftAtTheTop) {
         ASSERT_EQ(BlockAt(Cell(0, y, 2)), WoodLadder);
     }
 
-    for (const float pitch : {70.f, 30.f}) {
+    for (const float pitch : {70.f, 20.f}) {
         StandAt(Cell(0, 0, 0));
         LookUpBy(pitch);
         PushStick();

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 
+#include "engine/render/particle_system.h"
 #include "fixtures/hands_on_test.h"
 #include "player/hand/hand_picker.h"
 #include "player/inventory/bottom_bar_manager.h"
 #include "player/inventory/cross_menu_manager.h"
 #include "player/inventory/inventory_manager.h"
 #include "shell/menus/menu_managers.h"
+#include "shell/root/vornhold.h"
 #include "tables/config_player.h"
 #include "world/meshing/in_hand_chunk.h"
 
@@ -22,7 +24,9 @@ protected:
     static const CInventoryManager::Items& Items() { return Game().crossMenu->inventoryManager->itemsAll(); }
     static Transform& Eyes() { return *Game().handPicker->transform; }
 
-    std::string Vitals() { return UiText("Vitals/Health") + " " + UiText("Vitals/Food") + " " + UiText("Vitals/Armor"); }
+    std::string Vitals() {
+        return UiText("Vitals/Health") + " " + UiText("Vitals/Food") + " " + UiText("Vitals/Armor");
+    }
 
     void Die() {
         EXPECT_TRUE(Player().GetDamage({1000, EWeaponType::Hand, 0}));
@@ -40,7 +44,7 @@ protected:
 
 TEST_F(PlayerLife, ANewPlayerHasTheKitAndHitsFollowArmorAndTheirOwnDamage) {
     StartOnLawn();
-    EXPECT_EQ(Vitals(), "100 80 0");
+    EXPECT_EQ(Vitals(), "100 79 0") << "80 food, less the hunger that falls due as the clock starts";
     for (const auto& [type, item] : CConfigPlayer::SurvivalMode().inventoryItems) EXPECT_EQ(Amount(type), item.amount);
 
     EXPECT_FALSE(Player().GetDamage({3, EWeaponType::Hand, 0}));
@@ -48,7 +52,7 @@ TEST_F(PlayerLife, ANewPlayerHasTheKitAndHitsFollowArmorAndTheirOwnDamage) {
     EXPECT_FALSE(Player().GetDamage(1));
     Player().UpdateArmor(5, false);
     EXPECT_FALSE(Player().GetDamage(1));
-    EXPECT_EQ(Vitals(), "89 80 5");
+    EXPECT_EQ(Vitals(), "89 79 5");
 
     CConfigDebug::Instance().immortality = true;
     EXPECT_FALSE(Player().GetDamage({1000, EWeaponType::Hand, 0}));
@@ -118,12 +122,27 @@ TEST_F(PlayerLife, PlaceViewAndVitalsSurviveAReload) {
     EXPECT_LT(Angle(Eyes().Forward(), view), .1f);
 }
 
+TEST_F(PlayerLife, TheWeatherStillComesAfterAReload) {
+    StartOnLawn();
+    LeaveToMainMenu();
+    CConfigDebug::Instance().noWeather = false;
+    LoadNewestWorld();
+    CWeatherController& weather = *Game().weatherController;
+    weather.timeBetweenWeather = 0;
+    weather.HideWeather();
+    const auto falls = [&] { return weather.rainParticles->IsEmitting() || weather.snowParticles->IsEmitting(); };
+    frameTime = .1f;
+    EXPECT_FALSE(RunUntil(falls, 25));
+    EXPECT_TRUE(RunUntil(falls, 10));
+}
+
 TEST_F(PlayerLife, AWorldWithoutAPlayerFileStartsWithEmptyPocketsThatWork) {
     StartOnLawn();
     LeaveToMainMenu();
-    const std::filesystem::directory_iterator saves(DataFolder() / "Saves");
-    ASSERT_TRUE(std::filesystem::remove(saves->path() / "player"));
-    LoadNewestWorld();
+    CVornhold& root = *CVornhold::Instance();
+    ASSERT_TRUE(std::filesystem::remove(DataFolder() / "Saves" / root.worldName / "player"));
+    root.LoadGame(root.worldName);
+    root.LoadGameScene();
     WaitForLevel();
 
     EXPECT_EQ(Vitals(), "50 50 0");

@@ -11,6 +11,7 @@
 #include "player/combat/weapon.h"
 #include "player/hand/hand_item_controller.h"
 #include "scenes/player/player_parts.h"
+#include "world/meshing/in_hand_chunk.h"
 
 namespace Scenes {
 namespace {
@@ -23,7 +24,9 @@ constexpr std::array modelNames{"Axe", "Bow", "Hammer", "Knife", "PickAxe", "Sho
 constexpr std::array materialNames{"Stone", "Iron", "Gold", "Diamond"};
 constexpr PerMaterial<Vector2> materialTiles{{{0, 0}, {1, 0}, {2, 0}, {3, 0}}};
 
-std::shared_ptr<Model> LoadModel(const std::string& name) { return Resources::Load<Model>("Models/Player/" + name); }
+std::shared_ptr<Model> LoadModel(const std::string& name) {
+    return Resources::Load<Model>("Models/Player/" + name);
+}
 
 /// Standing and walking give way to each other. A use starts from anywhere, even from its own end.
 std::shared_ptr<AnimatorController> MakeController(const Model& model) {
@@ -44,8 +47,9 @@ std::shared_ptr<AnimatorController> MakeController(const Model& model) {
     return controller;
 }
 
-/// An inactive, animated instance that is drawn in front of the world.
-SceneObject& AddHeldModel(SceneObject& holder, const std::string& name, const Model& model) {
+/// An inactive instance that is drawn in front of the world.
+SceneObject& AddOverlayModel(SceneObject& holder, const std::string& name, const Model& model) {
+    constexpr float brightness = 1.2f;  // The side that the player sees is mostly in shade.
     SceneObject& object = holder.AddChild(name);
     model.BuildOn(object);
     for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>()) {
@@ -53,10 +57,16 @@ SceneObject& AddHeldModel(SceneObject& holder, const std::string& name, const Mo
             material = material->Clone();
             material->overlay = true;
             material->fog = false;
+            material->color = {brightness, brightness, brightness};
         }
     }
-    object.AddComponent<Animator>().SetController(MakeController(model));
     object.SetActive(false);
+    return object;
+}
+
+SceneObject& AddHeldModel(SceneObject& holder, const std::string& name, const Model& model) {
+    SceneObject& object = AddOverlayModel(holder, name, model);
+    object.AddComponent<Animator>().SetController(MakeController(model));
     return object;
 }
 
@@ -148,6 +158,8 @@ void BuildHeldWeapons(CHandPicker& hand) {
         items.weaponsControllers[i] = kind;
     }
 
+    hand.handChunk->armObject = AddOverlayModel(*hand.handChunk->object, "Arm", *LoadModel("Carrier"));
+
     items.container = SceneObject::Create("Arrows").transform;
     items.arrowTemplate = {"Arrow", BuildArrow};
     items.arrowForce = 30;
@@ -167,7 +179,8 @@ void BuildHitEffects(CHandPicker& hand) {
 
     auto& blood = SceneObject::Create("Blood").AddComponent<CBloodParticleManager>();
     blood.poolManager.poolHolder = blood.transform;
-    blood.poolManager.templates = {BloodTemplate(EParticleType::Blood, 36, 4), BloodTemplate(EParticleType::BloodSmall, 14, 2.6f)};
+    blood.poolManager.templates = {BloodTemplate(EParticleType::Blood, 36, 4),
+                                   BloodTemplate(EParticleType::BloodSmall, 14, 2.6f)};
     hand.bloodParticleManager = blood;
 }
 

@@ -25,7 +25,7 @@ using namespace Vornhold;
 
 void Tune(CVHFpsController& controller) {
     controller.m_WalkSpeed = 4.3f;
-    controller.m_StickToGroundForce = 10;
+    controller.m_StickToGroundForce = 6;  // Enough to follow a slope down, without a jolt at a ledge.
     controller.freezeTime = .5f;
     // Steady digging follows soon on the single blow that a resting finger deals after half a second.
     controller.touchController.holdDelay = .75f;

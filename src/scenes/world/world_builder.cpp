@@ -18,9 +18,10 @@ constexpr Color kFlameColor{1.f, 0.76f, 0.45f, 1.f};
 constexpr int kTorchLightPoolSize = 8;
 constexpr float kTorchTriggerRadius = 6.f;  ///< Metres; with a chunk's search radius it covers all that a torch lights.
 
-constexpr Vector3 kHeldViewPosition{0.47f, -0.56f, 0.8f};  ///< Metres from the camera; the block floats above it.
+/// Metres from the camera; the block floats above it. Far off and large, so that its sway looks gentle.
+constexpr Vector3 kHeldViewPosition{1.25f, -1.42f, 1.7f};
 constexpr Vector3 kHeldViewAngles{0.f, -12.f, 0.f};
-constexpr float kHeldViewScale = 0.24f;
+constexpr float kHeldViewScale = 0.62f;
 constexpr float kHeldTorchIntensity = 1.4f;
 constexpr float kHeldTorchRange = 10.f;  ///< Metres.
 
@@ -154,7 +155,7 @@ CInHandChunk& BuildHeldBlockView(SceneObject& camera, const CSpriteCache& sprite
     view.meshRenderer = AddRenderer(view, spriteCache.inHandMaterialNonTransparent);
     view.meshRendererTransparent = AddRenderer(view, spriteCache.inHandMaterialTransparent);
 
-    SceneObject& flame = object.AddChild("TorchLight", {0.f, 1.5f, -1.f});
+    SceneObject& flame = object.AddChild("TorchLight", {-1.5f, 1.8f, -1.5f});
     flame.SetActive(false);
     auto& torch = flame.AddComponent<CTorchLight>();
     torch.baseLight = AddFlameLight(flame);

@@ -54,6 +54,7 @@ void CInHandChunk::ShowModel() {
 
 void CInHandChunk::UpdateMesh() {
     meshData.Clear();
+    if (armObject) armObject->SetActive(blockData != nullptr);
     const SDirectionInfo directions = heldDirections ? heldDirections() : SDirectionInfo::defaultDirection;
 
     if (blockModel) {

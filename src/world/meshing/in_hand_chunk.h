@@ -15,6 +15,7 @@ namespace Vornhold {
 class CInHandChunk : public CChunkView {
 public:
     Engine::Ref<Engine::SceneObject> torchLightObject;  ///< Active while a torch is held.
+    Engine::Ref<Engine::SceneObject> armObject;         ///< Active while anything is shown. May be left out.
     float buildUseSpeed = 0.05f;                        ///< Seconds for each way of the push after building.
     float attackUseSpeed = 0.2f;                        ///< The same after a hit.
 
