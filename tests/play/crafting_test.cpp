@@ -4,6 +4,7 @@
 #include "fixtures/backpack_test.h"
 #include "player/crafting/crafting_manager.h"
 #include "player/crafting/melting_manager.h"
+#include "worldgen/poi_generator.h"
 
 namespace Testing {
 namespace {
@@ -64,19 +65,6 @@ protected:
 
     static CPosition3 Surface(int x, int z) { return {x, World().GetHighestBlockHeight(x, z), z}; }
 
-    /// The top of the nearest column that has iron within three blocks of it.
-    static std::optional<CPosition3> GroundOverIron() {
-        const CPosition3 here(Player().transform->Position());
-        for (int reach = 0; reach < 40; ++reach)
-            for (int x = -reach; x <= reach; ++x)
-                for (int z = -reach; z <= reach; z += std::abs(x) == reach ? 1 : 2 * reach)
-                    for (int depth = 0; depth < 3; ++depth) {
-                        const CPosition3 top = Surface(here.x + x, here.z + z);
-                        if (BlockAt(top - CPosition3(0, depth, 0)) == Iron) return top;
-                    }
-        return std::nullopt;
-    }
-
     /// The orders on the open tab, such as "Bed 2x".
     std::vector<std::string> Queue() {
         std::vector<std::string> orders;
@@ -111,12 +99,19 @@ TEST_F(Workshop, TheStartKitLeadsToWornIronArmor) {
     Make("Weapon", StonePickAxe);
     TakeInHand(StonePickAxe, 5);
 
-    while (Amount(Iron) < 10) {
-        const auto ground = GroundOverIron();
-        ASSERT_TRUE(ground) << "no heap is left, with " << Amount(Iron) << " iron dug";
-        StandAt(*ground + up);
-        ASSERT_GT(TapUntilGone(*ground), 0);
-    }
+    // Heaps are rare, so one is raised nearby. It is quarried from the top, wherever iron lies below.
+    const CPosition3 heap = Surface(start.x - 7, start.z);
+    World().poiGenerator->SetPoi(heap, "MiniStoneIron");
+    World().UpdateChunksInQueue();
+    for (int x = -3; x <= 5; ++x)
+        for (int z = -3; z <= 5; ++z)
+            for (int y = -1; y <= 4; ++y)
+                while (Amount(Iron) < 10 && BlockAt(heap + CPosition3(x, y, z)) == Iron) {
+                    const CPosition3 ground = Surface(heap.x + x, heap.z + z);
+                    StandAt(ground + up);
+                    ASSERT_GT(TapUntilGone(ground), 0);
+                }
+    ASSERT_EQ(Amount(Iron), 10);
 
     StandAt(camp);
     TapOn(furnace);

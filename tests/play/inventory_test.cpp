@@ -223,8 +223,11 @@ TEST_F(Backpack, EveryProductHasANameAndEveryScreenFits) {
         if (IsUiShown("ItemAIronVest")) TapUi("ItemAIronVest");
         look("armor");
         OpenTab("Craft");
-        TapUi(width % 1280 == 0 ? "Categories/Favorite" : "Categories/Block");
+        TapUi("Categories/Block");
         TapTimes("ItemTorch", 2);
+        TapUi("Order/Craft");
+        TapUi("Categories/Weapon");
+        TapUi("ItemIronPickAxe");
         look("craft");
         OpenTab("Melting");
         TapUi("Categories/Energy");

@@ -10,8 +10,6 @@ using namespace Engine;
 
 namespace {
 
-// What the grid's height is reckoned from.
-constexpr float rowHeight = 74;
 constexpr float bottomMargin = 25;
 
 }  // namespace
@@ -32,13 +30,14 @@ void CItemGrid::ReloadGUI(bool reloadAnyway) {
     for (CItemView* view : items->views) {
         view->transform->SetParent(itemsTableTransform->transform, false);
         view->transform->SetLocalScale(Axis::one);
-        view->rectTrans()->SetAnchoredPosition(startPos + inventoryItemSpace * Vector2(count % columns, -(count / columns)));
+        view->rectTrans()->SetAnchoredPosition(startPos +
+                                               inventoryItemSpace * Vector2(count % columns, -(count / columns)));
         view->SetFrameImage(view == selectedItem.Get() ? selectedFrame : defaultFrame);
         view->object->SetActive(true);
         ++count;
     }
     const float rows = static_cast<float>(count) / static_cast<float>(columns) + 1;
-    itemsTableTransform->SetSize({itemsTableTransform->Width(), rows * rowHeight + bottomMargin});
+    itemsTableTransform->SetSize({itemsTableTransform->Width(), rows * (inventoryItemSpace - 1) + bottomMargin});
     items->needToReloadGUI = false;
 }
 

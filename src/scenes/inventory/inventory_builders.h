@@ -27,6 +27,5 @@ Vornhold::CMeltingManager& BuildMeltingPage(const Page& page);
 void SetUpInventoryGrid(Vornhold::CInventoryMenuScript& grid, const Widgets::ScrollWidget& scroll, float width);
 
 inline constexpr float bodyWidth = 1148;
-inline constexpr float cellSize = 71;  ///< Of an item in a grid or a queue.
 
 }  // namespace Scenes::Inventory

@@ -11,7 +11,7 @@ namespace {
 using namespace Vornhold;
 using namespace Widgets;
 
-
+constexpr float cellSize = 85, cellGap = 6;
 
 template <class View>
 View& AddItemView(const SlotWidget& slot) {
@@ -30,6 +30,7 @@ void SetUpGrid(CItemGrid& grid, const ScrollWidget& scroll, float width) {
                          }};
     grid.defaultFrame = SpriteOf(Surface::Slot);
     grid.selectedFrame = SpriteOf(Surface::SlotLit);
+    grid.inventoryItemSpace = cellSize + cellGap;
     grid.itemsTableTransform = scroll.content;
 
     const float room = width - Node::scrollMargins - grid.endPosX;

@@ -1,4 +1,5 @@
-// The crafting and the furnace page: categories at the left, a list in the middle, the order and the queue at the right.
+// The crafting and the furnace page: categories at the left, a list in the middle, the order and the queue at the
+// right.
 
 #include <fmt/format.h>
 
@@ -16,7 +17,6 @@ using namespace Widgets;
 constexpr float categoriesWidth = 170, orderWidth = 472, gap = 10;
 constexpr float rowHeight = 86, stackSize = 72;
 constexpr float rowTextLeft = 92, rowDetailsY = -17;
-constexpr std::string_view cubeIcon = "UI/Inventory/Cube";
 
 struct Category {
     const char* name;
@@ -33,11 +33,13 @@ struct Detail {
 
 Detail AddDetail(const Node& row, std::string name, float x, std::string_view icon = {}) {
     const Node node = row.Group(std::move(name), Left(x, rowDetailsY, 80, 34));
-    return {node.Picture("Icon", icon, Left(0, 0, 34, 34)), node.Label("Number", "", Fill(38, 0, 0, 0), 21, Ink::Dark, Align::Left)};
+    return {node.Picture("Icon", icon, Left(0, 0, 34, 34)),
+            node.Label("Number", "", Fill(38, 0, 0, 0), 21, Ink::Dark, Align::Left)};
 }
 
 CItemSource& AddIngredient(const Node& row, int index) {
-    const Detail detail = AddDetail(row, fmt::format("Ingredient{}", index), rowTextLeft + 82.f * static_cast<float>(index));
+    const Detail detail =
+        AddDetail(row, fmt::format("Ingredient{}", index), rowTextLeft + 82.f * static_cast<float>(index));
     auto& source = detail.icon.Add<CItemSource>();
     source.sourceIcon = detail.icon;
     source.sourceAmount = detail.number;
@@ -91,7 +93,8 @@ void AddList(const Node& body, Tab& tab, std::span<const Category> categories, v
         const ButtonWidget button = column.CardButton(name, Sized(categoriesWidth, 76))
                                         .OnClick(tab, click, static_cast<PageId>(tab.pageButtons.size()));
         button.Picture("Icon", icon, Left(12, 2, 46, 46));
-        button.Label("Label", Translated(std::string("CrossMenu.Category.") + name), Fill(62, 4, 8, 8), 24)->style.wrap = false;
+        button.Label("Label", Translated(std::string("CrossMenu.Category.") + name), Fill(62, 4, 8, 8), 24)
+            ->style.wrap = false;
         tab.pageButtons.push_back(button.background);
     }
     tab.normalPageFrame = tab.litBackground = SpriteOf(Surface::Card);
@@ -102,12 +105,14 @@ void AddList(const Node& body, Tab& tab, std::span<const Category> categories, v
     tab.listTransform = list.content;
     tab.scrollbar = list.scrollbar;
     tab.startPos = {0, -3 - rowHeight / 2};
-    tab.rowTemplate = {"Row", [buildRow, hooks = body.hooks](Engine::SceneObject& root) { buildRow(Node(root, hooks)); }};
+    tab.rowTemplate = {"Row",
+                       [buildRow, hooks = body.hooks](Engine::SceneObject& root) { buildRow(Node(root, hooks)); }};
 }
 
 /// A card at the right, between two fractions of the page's height, with a line of help at its top.
 Node AddCard(const Node& body, std::string name, float bottom, float top, const std::string& helpKey) {
-    const Node card = body.Panel(std::move(name), {{1, bottom}, {1, top}, {-orderWidth / 2, 0}, {orderWidth, 0}}, Surface::Card);
+    const Node card =
+        body.Panel(std::move(name), {{1, bottom}, {1, top}, {-orderWidth / 2, 0}, {orderWidth, 0}}, Surface::Card);
     card.Label("Help", Translated(helpKey), TopBand(9, 30, 14), 21, Ink::Muted)->style.wrap = false;
     return card;
 }
@@ -135,9 +140,9 @@ CItemSource& AddStack(const Node& stacks, std::string name, float x, bool isProd
 template <class Slot, class Tab>
 void AddQueue(const Node& body, Tab& tab, void (Tab::*cancel)(int)) {
     const Node card = AddCard(body, "Queue", 0, .38f, "CrossMenu.Queue.Help");
-    const Node row = card.Row("Slots", Fill(0, 34, 0, 28), 4);
+    const Node row = card.Row("Slots", Fill(0, 34, 0, 28), 3);
     for (int i = 0; i < Tab::NUM_WAITLIST; ++i) {
-        const SlotWidget view = row.Slot(fmt::format("Slot{}", i), Sized(cellSize, cellSize));
+        const SlotWidget view = row.Slot(fmt::format("Slot{}", i), Sized(stackSize, stackSize));
         view.OnClick(tab, cancel, i);
         auto& slot = view.Add<Slot>();
         slot.itemIcon = view.icon;
@@ -150,8 +155,11 @@ void AddQueue(const Node& body, Tab& tab, void (Tab::*cancel)(int)) {
 }  // namespace
 
 CCraftingManager& BuildCraftingPage(const Page& page) {
-    constexpr Category categories[] = {
-        {"Favorite", Icon::star}, {"Block", cubeIcon}, {"Weapon", Icon::sword}, {"Armor", Icon::shield}, {"Food", Icon::food}};
+    constexpr Category categories[] = {{"Favorite", Icon::star},
+                                       {"Block", "UI/Inventory/Cube"},
+                                       {"Weapon", Icon::sword},
+                                       {"Armor", Icon::shield},
+                                       {"Food", Icon::food}};
     auto& tab = page.root.Add<CCraftingManager>();
     AddList(page.body, tab, categories, &CCraftingManager::CraftingMenuClick, BuildCraftingRow);
 
@@ -167,15 +175,16 @@ CCraftingManager& BuildCraftingPage(const Page& page) {
     tab.favoriteImage = favorite.icon;
     tab.addFavoriteSprite = SpriteOf(Icon::star);
     tab.removeFavoriteSprite = SpriteOf(Icon::starEmpty);
-    tab.orderButton = buttons.Button("Craft", Translated("CrossMenu.Craft.Button"), Fill(96, 0, 0, 0), Tone::Green, Icon::hammer)
-                          .OnClick(tab, &CCraftingManager::CraftingButtonClick);
+    tab.orderButton =
+        buttons.Button("Craft", Translated("CrossMenu.Craft.Button"), Fill(96, 0, 0, 0), Tone::Green, Icon::hammer)
+            .OnClick(tab, &CCraftingManager::CraftingButtonClick);
 
     AddQueue<CCraftingItemWaiting>(page.body, tab, &CCraftingManager::CraftingItemWaitClick);
     return tab;
 }
 
 CMeltingManager& BuildMeltingPage(const Page& page) {
-    constexpr Category categories[] = {{"Resource", cubeIcon}, {"Energy", Icon::flame}};
+    constexpr Category categories[] = {{"Resource", "UI/Inventory/Ore"}, {"Energy", Icon::flame}};
     auto& tab = page.root.Add<CMeltingManager>();
     AddList(page.body, tab, categories, &CMeltingManager::MeltingMenuClick, BuildMeltingRow);
 
