@@ -43,9 +43,9 @@ struct Ring {
 
 constexpr Ring rings[] = {
     {0.f, 1.5f, 1.f, {}},
-    {.15f, 1.5f, .97f, Color::Hex(0x92D850)},
-    {.3f, 1.5f, .62f, Color::Hex(0x80D04A)},
-    {.44f, 1.5f, .2f, Color::Hex(0x6CC444)},
+    {.15f, 1.5f, .97f, Color::Hex(0x82CC4A)},
+    {.3f, 1.5f, .62f, Color::Hex(0x78C646)},
+    {.44f, 1.5f, .2f, Color::Hex(0x68BE42)},
     {.57f, 1.4f, 0.f, Color::Hex(0x74C846)},
     {.68f, 1.2f, 0.f, Color::Hex(0x88D04C)},
     {.72f, .9f, 0.f, Color::Hex(0xDCD07C)},
@@ -234,6 +234,7 @@ private:
         };
         strew("Fern", inland, .4f);
         strew("Bush", inland, .3f);
+        strew("Tuft", {.08f, .66f}, 1.8f);
         strew("Starfish", {.86f, .95f}, .2f);
         for (int i = 0; i < int(plan.radius * 2.5f); ++i)
             AddReefGrowth(depths, Claim(slope, .8f) - Axis::up * .15f, dice);
@@ -269,14 +270,17 @@ private:
 
 /// Rewards a dive from the raft: a wreck on the sea bed, with a chest and weed beside it.
 void AddSunkenWreck(IslandLayout& layout) {
-    const auto onBed = [](float x, float z) { return Vector3(x, SeabedHeight({x, z}), z); };
+    const auto onBed = [](float x, float z) {
+        const Vector3 point = wreckSite + Vector3(x, 0.f, z);
+        return WithY(point, SeabedHeight({point.x, point.z}));
+    };
     Batch wreck;
-    wreck.AddModel("Wreck", onBed(-5.f, -17.f), 70.f, 1.4f, {.8f, .95f, .85f});
+    wreck.AddModel("Wreck", onBed(0.f, 0.f), 70.f, 1.4f, {.8f, .95f, .85f});
     SceneObject& object = SceneObject::Create("SunkenWreck");
     wreck.MakeSolid(object);
     ShowFromSide(wreck, object, WaterSide::Kind::Depths);
-    layout.lootChests.push_back(onBed(-2.f, -21.f));
-    layout.seaweed.insert(layout.seaweed.end(), {onBed(1.f, -20.f), onBed(-11.f, -14.f)});
+    layout.lootChests.push_back(onBed(3.f, -4.f));
+    layout.seaweed.insert(layout.seaweed.end(), {onBed(6.f, -3.f), onBed(-6.f, 3.f)});
 }
 
 }  // namespace

@@ -72,6 +72,9 @@ public:
 /// The vertex colour at which `Shallows` cannot be told from deep water.
 inline constexpr Engine::Color deepWater{0.f, .44f, .72f};
 
+/// Where a wreck lies on the sea bed; the reefs leave room for it.
+inline constexpr Engine::Vector3 wreckSite{-5.f, 0.f, -17.f};
+
 /// The colour of the ground under water, for a diver, at a height.
 Engine::Color SeabedColor(float height);
 /// The height of the sea bed's mesh, leaving the islands aside.

@@ -83,7 +83,7 @@ void BuildSeabed(SceneObject& sea) {
                 const Vector3 centre = Vector3{float(x) + .5f * float(i % 2) + dice(.1f, .4f), 0.f,
                                                float(z) + .5f * float(i / 2) + dice(.1f, .4f)} *
                                        tileSize;
-                if (Length(centre) < reefRadius) AddReef(tile, centre, dice);
+                if (Length(centre) < reefRadius && Distance(centre, wreckSite) > 10.f) AddReef(tile, centre, dice);
             }
             ShowFromSide(tile, bed, WaterSide::Kind::Depths);
         }
