@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/character_controller.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/particle_system.h"
@@ -201,25 +202,35 @@ TEST_F(RaftPlay, IslandsYieldOreMeatLootAndTheTreasure) {
 
 TEST_F(RaftPlay, AnimalComesRoundAnObstacle) {
     StartNewGame();
-    // Stand on an island with one of its obstacles between the player and an animal.
-    for (EnemyAI* animal : Scene::FindAll<EnemyAI>()) {
-        const Vector3 home = animal->transform->Position();
-        for (Collider* obstacle : Physics::OverlapSphere(home, 15, {.triggers = Triggers::Ignore})) {
-            const Bounds bounds = obstacle->GetBounds();
-            if (obstacle->object->tag != "Untagged" || bounds.min.y < 0 || bounds.Size().x < 1.2f || bounds.Size().x > 3.4f) continue;
-            const Vector3 middle = WithY(bounds.Center(), bounds.min.y + 1);
-            animal->transform->SetPosition(middle + Axis::right * 3.f);
-            Teleport(middle + Vector3(-3, 1, 0));
-            float nearest = 1e9f;
-            ASSERT_TRUE(RunUntil([&] {
-                nearest = std::min(nearest, Length(WithY(animal->transform->Position() - middle, 0)));
-                return DistanceTo(animal->transform->Position()) < 2.4f;
-            }));
-            EXPECT_GT(nearest, .6f);
-            return;
-        }
-    }
-    FAIL() << "No island has a rock to hide behind";
+    const Ref<Transform> animal = Nearest("Animal")->transform;
+    const NavMesh& island = *std::ranges::min(Scene::FindAll<NavMesh>(), {}, [&](const NavMesh* mesh) {
+        return !mesh->Nearest(animal->Position(), 2);
+    });
+
+    // Hide behind a block of ore that has open ground on both sides.
+    const auto ground = [&](const SceneObject* ore, float side) {
+        return island.Nearest(ore->transform->Position() + Axis::right * side, 1);
+    };
+    const std::vector<SceneObject*> ores = Scene::FindAllWithTag("Block");
+    const auto ore = std::ranges::find_if(ores, [&](SceneObject* each) { return ground(each, -2.5f) && ground(each, 2.5f); });
+    ASSERT_NE(ore, ores.end());
+    const Vector3 middle = (*ore)->transform->Position();
+    animal->SetPosition(*ground(*ore, 2.5f));
+    Teleport(*ground(*ore, -2.5f) + Axis::up);
+
+    float clearance = 1e9f;
+    const auto hasArrived = [&] {
+        clearance = std::min(clearance, Length(WithY(animal->Position() - middle, 0)));
+        return DistanceTo(animal->Position()) < 2.3f;
+    };
+    ASSERT_TRUE(RunUntil(hasArrived));
+    EXPECT_GT(clearance, .75f);
+    const auto below = Physics::Raycast(animal->Position() + Axis::up, Axis::down, 5, {.triggers = Triggers::Ignore});
+    EXPECT_NEAR(below.value().point.y, animal->Position().y, .2f) << "It stands on the ground";
+    AimAt(animal->Position() + Axis::up * .5f);
+    TapUi("Attack");
+    RunFor(.3f);
+    Inspect("animal");
 }
 
 TEST_F(RaftPlay, FishesCooksAndEats) {
@@ -382,20 +393,23 @@ TEST_F(RaftPlay, SaveBringsBackProgressAndAHundredBuiltObjects) {
     MissionManager::instance->LoadCurrentMission(1);
     DayNightCycle::instance->time = 86'000;
     TapUi("Hud/FreeCoins");
-    Give(FLOOR, 83);
-    Give(WALL, 20);
+    Give(FLOOR, 87);
+    Give(WALL, 16);
     Give(FISH, 2);
 
-    // Ten rows of eight floors, there and back, with a wall across each end.
-    Vector3 tile{3, 0, 0};
-    GoTo({2.5f, 0, 0});
+    // A jetty, and from its end ten rows of eight floors, there and back. Most rows get a wall across each end.
+    Vector3 tile{3, 0, -3};
+    const auto extend = [&](Vector3 direction) {
+        GoTo(tile);
+        BuildAt(FLOOR, tile += direction * 3.f);
+        GoTo(tile);
+    };
+    for (const Vector3 direction : {Axis::right, Axis::right, Axis::right, Axis::forward}) extend(direction);
     for (int row = 0; row < 10; ++row) {
         const float way = row % 2 == 0 ? -1 : 1;
         for (int column = 0; column < 8; ++column) {
-            tile += column == 0 ? Vector3(0, 0, 3) : Vector3(3 * way, 0, 0);
-            BuildAt(FLOOR, tile);
-            GoTo(tile);
-            if (column == 0 || column == 7) BuildAt(WALL, tile + Vector3(column == 0 ? -way : way, 1, 0) * 1.5f);
+            extend(column == 0 ? Axis::forward : Axis::right * way);
+            if (row < 8 && (column == 0 || column == 7)) BuildAt(WALL, tile + Vector3(column == 0 ? -way : way, 1, 0) * 1.5f);
         }
     }
     const auto standing = [] {
@@ -469,7 +483,8 @@ TEST_P(RaftScreens, EveryPanelFits) {
     MissionManager::instance->LoadCurrentMission(4);
     PlayerVitals::instance->Nourish(-.3f, -.6f);
     Use(D_PICK);
-    AimAt({3.7f, 1, 0});
+    Teleport({3, .7f, -1.2f});
+    AimAt({2.5f, 1.3f, 1.5f});
     Use(WALL_WINDOW);
     RunFor(4.5f);
     Look("hud");
@@ -490,7 +505,7 @@ TEST_P(RaftScreens, EveryPanelFits) {
     Interact(MiddleOf(BuildAt(CAULDRON, {0, .1f, 0})), "OpenCauldron");
     Look("cauldron");
     TapUi("Cauldron/Close");
-    Interact(MiddleOf(BuildAt(FURNACE, {2, .1f, 0})), "OpenFurnace");
+    Interact(MiddleOf(BuildAt(FURNACE, {2, .1f, 1})), "OpenFurnace");
     TapUi("Craft");
     Look("furnace");
 }

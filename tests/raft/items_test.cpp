@@ -3,6 +3,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/ui/button.h"
 #include "fixtures/raft_test.h"
+#include "publisher/bridge/constant.h"
 #include "publisher/shell/localization.h"
 #include "raft/building/recept_manager.h"
 #include "raft/items/item_use.h"
@@ -123,9 +124,9 @@ TEST_F(RaftItems, ShopTakesCoinsOrAVideo) {
 
 TEST_F(RaftItems, VideoThatEndsAfterTheGameGrantsNothing) {
     The<Ads>().CoinsReward();
-    The<Ads>().object->DestroyNow();
-    Raft::PlayerTransform().object->DestroyNow();
+    Constant::Instance()->StopAllRoutines();  // Holds the host's answer back.
     LoadScene("Menu");
+    Publisher::SendHostMessage("RewardNode", "RewardSuccess");
     EXPECT_EQ(CountLogged("CoinsReward"), 0);
 }
 

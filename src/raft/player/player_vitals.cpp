@@ -71,7 +71,9 @@ void PlayerVitals::ControlOxygen() {
 
 void PlayerVitals::SetSubmerged(bool under) {
     submerged = under;
-    RenderSettings::Current().fogEnd = under ? Fog::nearEnd : Fog::farEnd;
+    // After a fast ascent the fog from above the water is back already, and may be that of a foggy day.
+    if (!WeatherController::instance->diver->isReady)
+        RenderSettings::Current().fogEnd = under ? Fog::nearEnd : Fog::farEnd;
     bubbles->SetActive(under);
     particle->visible = !under;
     if (under)

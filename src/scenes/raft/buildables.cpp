@@ -161,15 +161,18 @@ void BuildGhost(SceneObject& root, const BuildUse& use) {
     root.SetLayer(Layer::unseen);
     AddTrigger(root, GhostBox(use));
     auto& preview = root.AddComponent<Raft::PreviewObject>();
-    preview.green = Material::Unlit(nullptr, {.35f, 1, .4f, .7f}, BlendMode::Alpha);
-    preview.red = Material::Unlit(nullptr, {1, .25f, .2f, .7f}, BlendMode::Alpha);
+    preview.green = Material::Unlit(nullptr, {.45f, 1, .5f, .55f}, BlendMode::Alpha);
+    preview.red = Material::Unlit(nullptr, {1, .25f, .2f, .55f}, BlendMode::Alpha);
+    preview.green->blendWritesDepth = preview.red->blendWritesDepth = true;
+    preview.green->order = preview.red->order = 1;  // After the sea, which must show through.
 
     // The object's light and shade without its hues, which would muddy the signal colours.
     const auto mesh = ModelOf(use.type).MergedMesh()->Clone();
     std::vector<Color> shades = mesh->Colors();
-    for (Color& color : shades) {
-        const float shade = .55f + .15f * (color.r + color.g + color.b);
-        color = {shade, shade, shade};
+    for (size_t i = 0; i < shades.size(); ++i) {
+        const float light = Dot(mesh->Normals()[i], {.12f, .22f, .06f});
+        const float shade = .45f + .2f * (shades[i].r + shades[i].g + shades[i].b) + light;
+        shades[i] = {shade, shade, shade};
     }
     mesh->SetColors(shades);
 

@@ -118,15 +118,15 @@ void BuildNotices(Game& game, const Node& hud) {
 /// It takes no more than a strip of the view, so that it does not spoil the first throw.
 void BuildStarterPack(Game& game, const Node& hud) {
     constexpr int pack = 4;
-    const Node card = hud.Panel("StarterPack", Top(0, 88, 500, 100)).Hidden();
+    const Node card = hud.Panel("StarterPack", Top(0, 88, 540, 104)).Hidden();
     card.Add<Raft::ButtonShowTween>();
-    card.Label("Title", Say("新手礼包", "Starter pack"), Left(18, 0, 122, 70), 25);
-    const Node items = card.Row("Items", Left(144, 0, 190, 60), 4);
+    card.Label("Title", Say("新手礼包", "Starter pack"), Left(22, 0, 122, 70), 25);
+    const Node items = card.Row("Items", Left(150, 0, 190, 60), 4);
     for (const Raft::ItemStack& stack : Raft::Ads::SmallPack(pack)) AddStack(items, stack, 58);
-    card.Button("Take", "", Right(64, 0, 92, 68), Tone::Green, Icon::video)
+    card.Button("Take", "", Right(94, 0, 96, 66), Tone::Green, Icon::video)
         .OnClick(game.ads, &Raft::Ads::ShopReward, pack)
         .OnClick(Shows(card, false));
-    card.RoundButton("Close", Icon::close, Right(-10, 0, touchSize, touchSize), Tone::Red).OnClick(Shows(card, false));
+    card.RoundButton("Close", Icon::close, Right(20, 0, touchSize, touchSize), Tone::Red).OnClick(Shows(card, false));
     game.rules.AddComponent<Raft::ShowStarterPack>().starterPack = card;
 }
 
@@ -138,23 +138,23 @@ void BuildControls(Game& game, const Node& hud, const Panels& panels) {
     mover.knob = stick.knob;
 
     const ButtonWidget attack =
-        hud.RoundButton("Attack", "Raft/Icons/HAND", BottomRight(126, 104, 132, 132), Tone::Glass);
+        hud.RoundButton("Attack", "Raft/Icons/HAND", BottomRight(134, 20, 128, 128), Tone::Glass);
     attack.Add<Raft::HoldButton>().buttonName = "Fire1";
     game.attack.curWeapon = attack.icon;
-    const Node jump = hud.RoundButton("Jump", Icon::jump, BottomRight(18, 18, 108, 108), Tone::Glass);
+    const Node jump = hud.RoundButton("Jump", Icon::jump, BottomRight(18, 16, 104, 104), Tone::Glass);
     jump.Add<Raft::HoldButton>().buttonName = "Jump";
 
-    hud.RoundButton("OpenBackpack", Icon::backpack, BottomRight(18, 214, 92, 92), Tone::Wood)
+    hud.RoundButton("OpenBackpack", Icon::backpack, BottomRight(26, 264, 88, 88), Tone::Wood)
         .OnClick(Shows(panels.backpack))
         .OnClick(game.backpack, &Raft::BackpackSystem::OpenBackPack);
 
     Raft::Building& building = game.building;
-    building.hookButton = hud.RoundButton("ThrowHook", "Raft/Icons/HOOK", BottomRight(256, 18, 116, 116), Tone::Orange)
+    building.hookButton = hud.RoundButton("ThrowHook", "Raft/Icons/HOOK", BottomRight(14, 134, 116, 116), Tone::Orange)
                               .OnClick(game.hook, &Raft::HookSystem::ThrowHook);
-    building.buildButton = hud.RoundButton("Build", Icon::hammer, BottomRight(256, 18, 116, 116), Tone::Green)
+    building.buildButton = hud.RoundButton("Build", Icon::hammer, BottomRight(14, 134, 116, 116), Tone::Green)
                                .OnClick(building, &Raft::Building::Build)
                                .Hidden();
-    building.buttonCancel = hud.RoundButton("CancelBuild", Icon::close, BottomRight(388, 56, 80, 80), Tone::Red)
+    building.buttonCancel = hud.RoundButton("CancelBuild", Icon::close, BottomRight(142, 170, 80, 80), Tone::Red)
                                 .OnClick(building, &Raft::Building::CancelBuild)
                                 .Hidden();
 }

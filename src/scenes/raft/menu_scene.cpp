@@ -38,6 +38,7 @@ Node BuildSettings(const Node& layer, Settings& settings) {
         ++id;
         const auto button = qualities.CardButton(fmt::format("Quality{}", id), Sized(196, 80))
                                 .OnClick(settings, &Settings::ChangeQuality, id);
+        button.Panel("Glaze", Fill(5, 5, 5, 9), Surface::White)->SetColor(Palette::cream.WithAlpha(.55f));
         button.Label("Label", name, Fill(10, 6, 10, 12), 30);
         settings.btns.push_back(button.background);
     }

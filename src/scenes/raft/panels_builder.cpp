@@ -48,6 +48,14 @@ public:
     }
 };
 
+/// A hidden mark for the chosen one of many small tiles, among which the theme's golden ring alone gets lost.
+Node AddHighlight(const Node& tile) {
+    const auto wash = tile.Panel("Highlight", Fill(2), Surface::White);
+    wash->SetColor(Palette::gold.WithAlpha(.25f));
+    wash.Panel("Ring", Fill(-5), Surface::Outline)->SetColor({1, .5f, .15f});
+    return wash.Hidden();
+}
+
 /// A hidden screen that takes all touches, with a text as its direct child.
 Widget<Text> AddProgressPanel(const Node& parent, std::string name) {
     const Node blocker = parent.Dimmer(std::move(name)).Hidden();
@@ -66,7 +74,7 @@ Node BuildBackpack(Game& game, const Node& layer) {
         slot.OnClick(backpack, &Raft::BackpackSystem::BtnSelectItem, i);
         backpack.backpackImgs.push_back(slot.icon);
         backpack.itemCountText.push_back(slot.label);
-        backpack.outlines.push_back(slot.selection);
+        backpack.outlines.push_back(AddHighlight(slot));
     }
 
     const Node side = panel.body.Group("Side", RightBand(0, 224, 4));
@@ -93,7 +101,7 @@ void AddRecipeCard(Raft::ReceptManager& station, const Node& grid, int index) {
     const Node costs = card.Row("Costs", BottomLeft(106, 12, 150, 46), 4, Align::Left);
     for (const Raft::ItemStack& cost : recipe.ingredients) AddStack(costs, cost, 46);
     station.buttons.push_back(card);
-    station.outlines.push_back(card.Panel("Selection", Fill(-2), Surface::Outline).Hidden());
+    station.outlines.push_back(AddHighlight(card));
 }
 
 Node BuildCraftPanel(Game& game, const Node& layer, ItemType kind, std::string name,
