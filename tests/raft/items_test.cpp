@@ -130,6 +130,25 @@ TEST_F(RaftItems, VideoThatEndsAfterTheGameGrantsNothing) {
     EXPECT_EQ(CountLogged("CoinsReward"), 0);
 }
 
+TEST_F(RaftItems, OperationsWithoutAButtonWorkToo) {
+    BackpackSystem& backpack = *BackpackSystem::instance;
+    for (const int button : {0, 1, 2}) backpack.TestButton(button);
+    EXPECT_EQ(std::tuple(Held(WOOD), Held(STONE), Held(METAL)), std::tuple(4, 3, 3));
+
+    Interact(workbench, "OpenWorkbench");
+    The<ReceptManager>().RewardCraft();
+    The<Ads>().StartRoutine(The<Ads>().Wait());
+    RunFor(3.5f);
+    EXPECT_EQ(std::tuple(Held(FLOOR), Held(WOOD)), std::tuple(1, 4));
+    EXPECT_EQ(UiText("FreeCoins"), "wait 57s");
+
+    backpack.AddBackPack();
+    RunFor(60);
+    EXPECT_EQ(Held(WORKBENCH), 1);
+    EXPECT_EQ(Nearest("Workbench"), nullptr);
+    EXPECT_EQ(UiText("FreeCoins"), "+200");
+}
+
 TEST_F(RaftItems, SurplusExperienceIsDroppedAndOnlyTheCurrentMissionCounts) {
     ExperienceController::instance->SetCurExp(19);
     EXPECT_EQ(UiText("Level") + " " + UiText("Points"), "Lv 2 0/20");

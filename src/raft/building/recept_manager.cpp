@@ -60,7 +60,7 @@ void ReceptManager::RewardCraft() {
 }
 
 Routine ReceptManager::Produce(ItemType product) {
-    Routine progress = ShowProgress(craftText, "制作中");
+    Routine progress = ShowProgress(craftText, craftingWord);
     co_await progress;
     BackpackSystem::instance->AddItems(product, 1);
     ExperienceController::instance->AddPoint();

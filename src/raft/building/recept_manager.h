@@ -17,6 +17,7 @@ public:
     std::vector<Ref<SceneObject>> buttons;   ///< By recipe. The image on the first child shows if it can be paid.
     std::vector<Ref<SceneObject>> outlines;  ///< By recipe: shown around the selected one.
     Ref<Text> craftText;                     ///< Its parent is the progress panel, which must block all input.
+    std::string craftingWord = "制作中";
     Ref<Button> craftButton;
     Ref<AudioSource> craftSource;
     std::shared_ptr<AudioClip> craftClip;

@@ -78,7 +78,7 @@ void BuildMenuScene() {
     const Node front = canvas.Group("Front", Left(70, 0, 480, 500));
     const Node logo = front.Group("Logo", Top(0, 0, 480, 170));
     logo.Panel("Plank", Fill(0, 14, 0, 14), Surface::Wood);
-    logo.Label("Title", Say("木筏求生", "Castaway"), Fill(40, 24, 40, 34), 84, Ink::Gold);
+    logo.Label("Title", Say("碧海漂流", "Adrift"), Fill(40, 24, 40, 34), 84, Ink::Gold);
     logo.Picture("Hook", "Raft/Icons/HOOK", TopLeft(-44, -8, 110, 110));
     logo.Picture("Fish", IconOf(Raft::ItemType::FISH), BottomRight(-44, -16, 104, 104));
     logo.object->transform->SetLocalEulerAngles({0, 0, 2});

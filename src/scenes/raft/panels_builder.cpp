@@ -51,7 +51,7 @@ public:
 /// A hidden mark for the chosen one of many small tiles, among which the theme's golden ring alone gets lost.
 Node AddHighlight(const Node& tile) {
     const auto wash = tile.Panel("Highlight", Fill(2), Surface::White);
-    wash->SetColor(Palette::gold.WithAlpha(.25f));
+    wash->SetColor(Palette::gold.WithAlpha(.14f));
     wash.Panel("Ring", Fill(-5), Surface::Outline)->SetColor({1, .5f, .15f});
     return wash.Hidden();
 }
@@ -121,6 +121,7 @@ Node BuildCraftPanel(Game& game, const Node& layer, ItemType kind, std::string n
     station.craftButton =
         panel.body.Button("Craft", Say("制作", "Craft"), BottomRight(0, 0, 222, 76), Tone::Green, Icon::hammer)
             .OnClick(station, &Raft::ReceptManager::Craft);
+    station.craftingWord = Say(station.craftingWord, "Crafting");
     station.craftText = AddProgressPanel(panel, "Progress");
     return panel;
 }
