@@ -48,8 +48,8 @@ TEST_F(Toolkit, ADecalIsASquareOfTheSurfaceThatFacesItsWay) {
     for (const auto& [name, surface, cells, roll] : cases) {
         SCOPED_TRACE(name);
         const Vector3 place(300, 20, -40), normal = surface * Axis::up;
-        const std::array targets{&Solid(Primitives::Plane({10, 10}, cells), place, surface)};
-        CDecalMeshCutter cutter(targets, place, surface * Euler(90, 0, 0) * Euler(0, 0, roll), nullptr, 1, 0.01f);
+        Transform& target = Solid(Primitives::Plane({10, 10}, cells), place, surface);
+        CDecalMeshCutter cutter(target, place, surface * Euler(90, 0, 0) * Euler(0, 0, roll), nullptr, 1, 0.01f);
         cutter.GetDecalRenderer();
         const SceneObject& decal = cutter.CreateDecal();
 

@@ -60,6 +60,51 @@ TEST_F(Queues, ABuriedChunkStaysAClosedBoxUntilItIsDugInto) {
     EXPECT_NE(TypeAt({5, 0, 5}), None);
 }
 
+TEST_F(Queues, WaterBesideAHiddenChunkLeavesItClosed) {
+    world->CreateEmptyChunk({});
+    Place(Water01, {10, 5, 5});
+    Settle();
+    EXPECT_TRUE(SolidRay({-5.f, 5.f, 5.f}, Engine::Axis::right, 9.f));
+    EXPECT_THAT(host.loadedChunks, ElementsAre(CPosition3(10, 0, 0)));
+}
+
+TEST_F(Queues, GroundUnderAChunkThatWasEmptiedIsNotBuried) {
+    player->SetPosition({35.f, 8.f, 5.f});
+    Fill(Stones, {10, 0, 0}, {19, 9, 9});
+    world->CreateBlocksFromSave({.p = true}, {0, 10, 0}, ESource::WorldGenerator);
+    StoreChunk({});
+    Request({}, Generated);
+    Settle();
+    EXPECT_EQ(TypeAt({}), Gold);
+}
+
+TEST_F(Queues, AnOldRequestKeepsWhatWasSavedWhileItWaited) {
+    Request({0, 100, 0});
+    Place(GoldenBrick, {1, 101, 1});
+    world->RemoveChunk(ChunkAt({0, 100, 0}));
+    Settle();
+    EXPECT_EQ(TypeAt({1, 101, 1}), GoldenBrick);
+}
+
+TEST_F(Queues, ALateReadDoesNotPassForGeneration) {
+    store.files[{0, 0, 10}] = {{{5, 5, 5}}, {SBlockInfo{Leafs1}}, false};
+    world->SetChunkGeneratorStatus({0, 0, 10}, NeedsToGenerate);
+    store.unreadable = {{0, 0, 10}};
+    world->CreateBlocksFromSave({{{1, 1, 9}}, {SBlockInfo{Bed}}, true}, {}, ESource::WorldGenerator);
+    store.unreadable.clear();
+    Settle();
+    EXPECT_EQ(TypeAt({5, 5, 15}), Leafs1);
+    EXPECT_EQ(world->GetChunkGeneratorStatus({0, 0, 10}), NeedsToGenerate);
+}
+
+TEST_F(Queues, LevellingIntoAHiddenChunkKeepsTheBedOnItsBorder) {
+    store.files[{}] = {{{1, 1, 9}}, {SBlockInfo{Bed}}, true};
+    world->SetChunkGeneratorStatus({}, Generated);
+    world->CreateEmptyChunk({});
+    world->CreateBlock(Ground, {5, 5, 5}, {}, ESource::PoiTerrainGenerator);
+    EXPECT_EQ(TypeAt({1, 1, 9}), Bed);
+}
+
 TEST_F(Queues, AnEditDuringAWriteIsWrittenToo) {
     store.holdWrites = true;
     CChunk& chunk = *Place(Stones, {1, 1, 1})->chunk;

@@ -22,7 +22,10 @@ public:
     /// Advances to the next decal's distance from the surface, in metres.
     float NextOffset();
 
-    void OnCreate() override { runningThreads.resize(std::max(threadCount, 0)); }
+    /// Makes a slot for each thread.
+    void Init() { runningThreads.resize(std::max(threadCount, 0)); }
+
+    void OnCreate() override { Init(); }
     void OnUpdate() override;
 
 private:

@@ -38,6 +38,9 @@ public:
     /// `size` is half the cube's edge, and `offset` how far the decal is lifted off the surface, in metres.
     CDecalMeshCutter(std::span<Engine::Transform* const> targets, Engine::Vector3 midPoint, Engine::Quaternion rotation,
                      std::shared_ptr<Engine::Material> material, float size, float offset);
+    CDecalMeshCutter(Engine::Transform& target, Engine::Vector3 midPoint, Engine::Quaternion rotation,
+                     std::shared_ptr<Engine::Material> material, float size, float offset)
+        : CDecalMeshCutter(std::array{&target}, midPoint, rotation, std::move(material), size, offset) {}
 
     /// Does the cutting, on the copies alone.
     void GetDecalRenderer();

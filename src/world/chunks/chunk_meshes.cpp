@@ -17,7 +17,8 @@ Engine::RunLocal<CMeshData> sharedMeshData;
 }  // namespace
 
 void CChunk::UpdateMesh() {
-    if (!std::exchange(registeredToUpdate, false)) return;
+    // A hidden chunk has nothing to draw, and must keep its box and leave its creatures parked.
+    if (!std::exchange(registeredToUpdate, false) || hidden) return;
 
     CChunkMesher mesher(*this, *sharedMeshData);
     if (Solid()) {

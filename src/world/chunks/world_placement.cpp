@@ -123,7 +123,8 @@ void CWorld::RestoreForPlacement(CChunk& chunk, ESource source) {
     GeneratorStatus status = GetChunkGeneratorStatus(chunk.position);
     if (status == GeneratorStatus::NotGenerated) return chunk.SetStatus(GeneratorStatus::NeedsToGenerate);
 
-    if (IsPlayerSource(source)) source = ESource::DiskLoader;
+    // A player's source would turn torches and shut doors; levelling could not reach into the next chunk.
+    if (IsPlayerSource(source) || source == ESource::PoiTerrainGenerator) source = ESource::DiskLoader;
     chunk.SetStatus(status);
     try {
         chunk.needsToLoad = !LoadChunk(chunk.position, source);

@@ -37,7 +37,7 @@ float PriorityDistance(Vector3 player, Vector3 center) {
 }
 
 bool BlocksSight(const CChunk* chunk) {
-    return chunk && (chunk->Solid() || chunk->notCreated);
+    return chunk && (chunk->Solid() || chunk->Hidden());
 }
 
 template <class T>
@@ -128,16 +128,21 @@ bool CWorld::LoadClosestChunkFromQueue() {
     SLoadRequest request = *next;
     chunksToLoad.erase(next);
 
+    // Placing the file's blocks may mark the chunk as generated, though they were only spilled into it.
+    GeneratorStatus status = GetChunkGeneratorStatus(request.origin);
     try {
         LoadChunk(request.origin, request.source);
     } catch (const CDamagedChunkError&) {
-        if (CChunk* chunk = GetChunkByChunkPosition(request.origin)) chunk->SetStatus(GeneratorStatus::NeedsToGenerate);
+        status = GeneratorStatus::NeedsToGenerate;
     } catch (const std::exception& error) {
         if (request.failures++ == 0) Engine::Log::Warning(error.what());
         chunksToLoad.push_back(request);
         return false;
     }
-    if (CChunk* chunk = GetChunkByChunkPosition(request.origin)) chunk->needsToLoad = false;
+    if (CChunk* chunk = GetChunkByChunkPosition(request.origin)) {
+        chunk->needsToLoad = false;
+        if (status != GeneratorStatus::NotGenerated) chunk->SetStatus(status);
+    }
     return true;
 }
 
@@ -156,8 +161,10 @@ bool CWorld::GenerateFromQueue() {
         const CChunk* loaded = GetChunkByChunkPosition(request->position);
         if (request->generatorStatus == GeneratorStatus::Generated && loaded && loaded->processed) continue;
 
-        CChunkGenerator& generator = *request->chunkGenerator;
-        if (generator.CreateChunkContent(request->position, request->source, request->generatorStatus)) return true;
+        // While the request waited, the chunk may have been given blocks, saved and recycled.
+        GeneratorStatus status = request->generatorStatus;
+        if (!loaded || loaded->Hidden()) status = GetChunkGeneratorStatus(request->position);
+        if (request->chunkGenerator->CreateChunkContent(request->position, request->source, status)) return true;
     }
     return budget.IsSpent();
 }

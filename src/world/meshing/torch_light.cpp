@@ -7,7 +7,7 @@ namespace Vornhold {
 namespace {
 
 constexpr float kNightRed = 0.1f;
-constexpr float kDayRed = 0.8f;
+constexpr float CONVERT_RATIO = 1.4285715f;  ///< Full daylight is 0.7 redder than the night.
 
 }  // namespace
 
@@ -23,7 +23,7 @@ Engine::Routine CTorchLight::FollowDaylight() {
 }
 
 void CTorchLight::TimerUpdate() {
-    const float daylight = (Engine::RenderSettings::Current().ambient.r - kNightRed) / (kDayRed - kNightRed);
+    const float daylight = (Engine::RenderSettings::Current().ambient.r - kNightRed) * CONVERT_RATIO;
     baseLight->intensity = intensity * (1.f - daylight);
 }
 
