@@ -1,0 +1,132 @@
+// A walk through a new survival world with its creatures, at 1280x720 and at each quality preset.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "app/launch.h"
+#include "engine/core/log.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
+#include "shell/menus/menu_managers.h"
+#include "shell/root/game_controller.h"
+#include "shell/root/vornhold.h"
+#include "support/app_driver.h"
+#include "tables/config_debug.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Vornhold;
+using Clock = std::chrono::steady_clock;
+
+constexpr int walkSeconds = 65;  ///< Takes in two autosaves and a shower.
+constexpr int framesPerSecond = 60;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, size_t percent) {
+    std::ranges::sort(values);
+    return values[(values.size() - 1) * percent / 100];
+}
+
+void ResetPeakMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << 5;
+}
+
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word;)
+        if (word == "VmHWM:") status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+class TimedApp : public Testing::AppDriver {
+public:
+    std::vector<double> whole, withoutDrawing;  ///< Milliseconds of each frame.
+
+    TimedApp() {
+        Log::SetSink([](Log::Level level, std::string_view text) {
+            if (level == Log::Level::Error) fmt::print(stderr, "{}\n", text);
+        });
+    }
+
+    void Launch(const Launcher::Options& options, float renderDistance) {
+        StartApp();
+        Prefs::SetFloat("RenderDistance", renderDistance);
+        CConfigDebug::Instance().immortality = true;
+        Launcher::Install(options);
+        Launcher::OpenFirstScene(options);
+    }
+
+    double TimeFrame() {
+        const Clock::time_point start = Clock::now();
+        TheApp().RunFrame(frameTime, false);
+        withoutDrawing.push_back(MillisecondsSince(start));
+        TheApp().Draw();
+        Graphics::Finish();
+        return whole.emplace_back(MillisecondsSince(start));
+    }
+};
+
+void Walk(benchmark::State& state) {
+    ResetPeakMemory();
+    TimedApp run;
+    run.Launch({.world = "Walk"}, static_cast<float>(state.range()));
+    CVornhold::Instance()->SetFirstStartHelpShown();
+
+    double loading = 0;
+    while (CGameController::IsNull() || Game().IsLoading())
+        loading += std::max(run.TimeFrame(), 1000.0 / framesPerSecond);
+    run.whole.clear();
+    run.withoutDrawing.clear();
+
+    Transform& player = *Game().playerTransform;
+    Vector3 before = player.Position();
+    Input::Feed::KeyChange(Key::W, true);
+    for (auto _ : state) {
+        run.TimeFrame();
+        if (run.whole.size() % framesPerSecond != 0) continue;
+        if (Game().paused()) Game().menuManager->CloseCurrentMenu();
+        const bool stuck = Distance(std::exchange(before, player.Position()), player.Position()) < 1.5f;
+        player.Rotate({0, stuck ? 70.f : 0.f, 0});
+    }
+    run.Screenshot(fmt::format("bench_walk_{}", state.range()));
+
+    state.counters["median_ms"] = Percentile(run.whole, 50);
+    state.counters["p99_ms"] = Percentile(run.whole, 99);
+    state.counters["worst_ms"] = Percentile(run.whole, 100);
+    state.counters["p99_undrawn_ms"] = Percentile(run.withoutDrawing, 99);
+    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["playable_s"] = loading / 1000;
+    state.counters["triangles"] = Graphics::Stats().triangles;
+}
+
+void FirstScene(benchmark::State& state) {
+    for (auto _ : state) {
+        TimedApp run;
+        const Clock::time_point start = Clock::now();
+        run.Launch({}, 30);
+        run.TimeFrame();
+        state.SetIterationTime(MillisecondsSince(start) / 1000);
+    }
+}
+
+BENCHMARK(FirstScene)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Walk)
+    ->ArgName("distance")
+    ->Arg(30)
+    ->Arg(80)
+    ->Arg(140)
+    ->Iterations(walkSeconds* framesPerSecond)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
