@@ -11,6 +11,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
+#include "player/player_manager.h"
 #include "shell/menus/menu_managers.h"
 #include "shell/root/game_controller.h"
 #include "shell/root/vornhold.h"
@@ -66,6 +67,18 @@ public:
         Launcher::OpenFirstScene(options);
     }
 
+    /// Gives the milliseconds that the loading screen would stand at 60 frames a second.
+    double EnterWorld(float renderDistance) {
+        Launch({.world = "Walk"}, renderDistance);
+        CVornhold::Instance()->SetFirstStartHelpShown();
+        double loading = 0;
+        while (CGameController::IsNull() || Game().IsLoading())
+            loading += std::max(TimeFrame(), 1000.0 / framesPerSecond);
+        whole.clear();
+        withoutDrawing.clear();
+        return loading;
+    }
+
     double TimeFrame() {
         const Clock::time_point start = Clock::now();
         TheApp().RunFrame(frameTime, false);
@@ -79,14 +92,7 @@ public:
 void Walk(benchmark::State& state) {
     ResetPeakMemory();
     TimedApp run;
-    run.Launch({.world = "Walk"}, static_cast<float>(state.range()));
-    CVornhold::Instance()->SetFirstStartHelpShown();
-
-    double loading = 0;
-    while (CGameController::IsNull() || Game().IsLoading())
-        loading += std::max(run.TimeFrame(), 1000.0 / framesPerSecond);
-    run.whole.clear();
-    run.withoutDrawing.clear();
+    const double loading = run.EnterWorld(static_cast<float>(state.range()));
 
     Transform& player = *Game().playerTransform;
     Vector3 before = player.Position();
@@ -109,6 +115,33 @@ void Walk(benchmark::State& state) {
     state.counters["triangles"] = Graphics::Stats().triangles;
 }
 
+/// The heap after the first and the last of 5 km, and then after the 5th and the 20th load of that world.
+void Memory(benchmark::State& state) {
+    const auto heapMegabytes = [] {
+        return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20);
+    };
+    for (auto _ : state) {
+        TimedApp run;
+        run.EnterWorld(30);
+        for (int decimetres = 1; decimetres <= 50'000; ++decimetres) {
+            if (Game().paused()) Game().menuManager->CloseCurrentMenu();
+            Game().playerTransform->SetPosition({0, 45, static_cast<float>(decimetres) / 10});
+            Game().playerManager->Freeze();
+            run.RunFrames();
+            if (decimetres == 10'000) state.counters["1km_MB"] = heapMegabytes();
+        }
+        state.counters["5km_MB"] = heapMegabytes();
+
+        for (int load = 1; load <= 20; ++load) {
+            Game().GoToMainMenu();
+            run.RunFor(1);
+            Launcher::OpenFirstScene({.world = "Walk"});
+            run.RunFor(5);
+            if (load % 15 == 5) state.counters[fmt::format("{}loads_MB", load)] = heapMegabytes();
+        }
+    }
+}
+
 void FirstScene(benchmark::State& state) {
     for (auto _ : state) {
         TimedApp run;
@@ -120,6 +153,7 @@ void FirstScene(benchmark::State& state) {
 }
 
 BENCHMARK(FirstScene)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Walk)
     ->ArgName("distance")
     ->Arg(30)

@@ -6,7 +6,7 @@ program=$(readlink -f "$1")
 work=$(mktemp -d)
 data=$work/data
 log=$work/log
-trap 'kill -KILL $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 export ALSOFT_DRIVERS=null
 

@@ -224,6 +224,8 @@ std::string App::SystemLanguage() {
 }
 
 void App::OpenUrl(const std::string& url) {
+    // A run without a display has nobody to show the page to.
+    if (Window::IsOffscreen()) return Log::Info("Not opening {}", url);
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
 }
 

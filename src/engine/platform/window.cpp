@@ -44,10 +44,6 @@ glm::ivec2 screenSize{1, 1};
 Vector2 windowSize{1, 1};  ///< In the units of mouse events, which on dense displays are not pixels.
 float screenDpi = 0;
 
-bool IsOffscreen() {
-    return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
-}
-
 /// From a share of the window, y down, to pixels, y up.
 Vector2 ToPixels(Vector2 share) {
     return Vector2(share.x, 1 - share.y) * Screen::Size();
@@ -131,6 +127,10 @@ Window::Window(const AppSettings& settings)
     SDL_SetWindowMinimumSize(window.get(), 320, 180);
     SDL_GL_SetSwapInterval(settings.framesPerSecond > 0 ? 1 : 0);
     Measure();
+}
+
+bool Window::IsOffscreen() {
+    return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
 Window::News Window::Poll() {

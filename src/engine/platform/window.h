@@ -22,6 +22,9 @@ public:
     /// Throws when there is no display or no GL ES 3.
     explicit Window(const AppSettings& settings);
 
+    /// Whether it draws into memory only, as in tests.
+    static bool IsOffscreen();
+
     News Poll();
     void Present();
     void Resize(int width, int height);
