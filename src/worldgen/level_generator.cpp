@@ -47,12 +47,13 @@ void PlaceWall(Engine::BoxCollider& wall, int axis, int place, int length) {
 
 void CLevelGenerator::OnStart() {
     chunkGenerator = &world->chunkRecycler->ActualChunkGenerator();
-    if (IsEditor(world->gameMode)) terrainType = ETerrainType::Plain;
 }
 
 Engine::Generator<float> CLevelGenerator::GenerateLevel(int x, int z, ESource source) {
+    // Not at the scene's start, when a world that is about to be loaded still has the mode of the one before.
+    terrainType = IsEditor(world->gameMode) ? ETerrainType::Plain : ETerrainType::Dynamic;
     if (terrainType == ETerrainType::Dynamic) return GenerateDynamicLevel(x, z, source);
-    if (CConfigDebug::Instance().gameMode == EGameMode::EditorMap) {
+    if (world->gameMode == EGameMode::EditorMap) {
         return GeneratePlainLevel({world->editorMapSize, world->editorInsideBlock, world->editorTopBlock});
     }
     return GeneratePlainLevel({{30, 1, 30}, EBlockType::Ground, EBlockType::Grass});

@@ -175,6 +175,7 @@ TEST_F(Menus, TheHelpPackPausesGrantsItsItemsAndDoesNotResumeUnderAMenu) {
     RunFor(.5f);
     const SResource offer = FindUi("HelpPack").Require<CUIHelpPack>().items.at(2);
     const int before = Game().playerManager->GetAmountItem(offer.blockType);
+    TapUi("HelpPack/Ok");
     TapMenu("HelpPack/Ok");
     EXPECT_EQ(Game().playerManager->GetAmountItem(offer.blockType), before + offer.amount);
     EXPECT_FALSE(Game().paused());
@@ -187,6 +188,50 @@ TEST_F(Menus, TheHelpPackPausesGrantsItsItemsAndDoesNotResumeUnderAMenu) {
     EXPECT_FALSE(IsUiShown("Rate"));
     EXPECT_TRUE(IsUiShown("Pause"));
     EXPECT_TRUE(Game().paused());
+}
+
+TEST_F(Menus, DeathClosesAnOpeningBackpackAndStrayTapsDoNotRespawn) {
+    StartNewWorld();
+    TapUi("BottomBar/Backpack");
+    Game().playerManager->GetDamage(1000);
+    for (int tap = 0; tap < 4; ++tap) {
+        RunFor(.1f);
+        TapAt(UiPosition("Death/Respawn"));
+    }
+    EXPECT_TRUE(Game().playerManager->Dead());
+
+    RunFor(1);
+    TapUi("Death/Respawn");
+    WaitForLevel();
+    EXPECT_FALSE(IsUiShown("CrossMenu"));
+    EXPECT_TRUE(IsUiShown("Stick"));
+    EXPECT_FALSE(Game().paused());
+}
+
+TEST_F(Menus, QuittingWhileALevelIsBuiltOrWhileDeadLeavesAWorldThatPlays) {
+    options.world = "Mine";
+    const auto relaunch = [&] {
+        RestartApp();
+        Launcher::OpenFirstScene(options);
+        RunFrames(15);
+        ASSERT_TRUE(Game().IsLoading());
+    };
+    relaunch();
+    relaunch();
+    WaitForLevel();
+    TapMenu("StartHelp/Ok");
+    Game().playerManager->GetDamage(1000);
+
+    relaunch();
+    relaunch();
+    ASSERT_TRUE(RunUntil([] { return Game().playerManager->Alive(); })) << "Whoever was saved dead respawns";
+    relaunch();
+    WaitForLevel();
+    RunFor(1);
+    EXPECT_NEAR(Game().playerManager->Health(), 50, 1);
+    EXPECT_GT(Game().playerTransform->Position().y, 20);
+    EXPECT_TRUE(IsUiShown("Stick"));
+    EXPECT_FALSE(Game().paused());
 }
 
 struct Device {

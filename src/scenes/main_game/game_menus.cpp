@@ -9,6 +9,19 @@ namespace {
 using namespace Vornhold;
 using namespace Widgets;
 
+/// Keeps the controls below it disabled for a moment after they appear.
+class LateControls : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::CanvasGroup> group;
+    float delay = 0;  ///< Seconds.
+
+private:
+    void OnEnable() override {
+        group->interactable = false;
+        Invoke(delay, [this] { group->interactable = true; });
+    }
+};
+
 void AddPause(const Node& layer, CInGameMenuManager& manager) {
     const Node screen = layer.Dimmer("Pause");
     auto& menu = AddMenu<CUIPausaMenu>(screen, manager, EGameMenuId::InGame_Pause);
@@ -34,6 +47,10 @@ void AddDeath(const Node& layer, CInGameMenuManager& manager) {
     AddMenu<CMenuBaseVH>(screen, manager, EGameMenuId::InGame_Death).allowCloseCurrentMenu = false;
     auto& menu = screen.Add<CUIDeathMenu>();
     const Node body = screen.Window("Window", Translated("Death.Title"), 780, 470, false).body;
+    // Whoever dies in a fight is still tapping, and a stray tap would cost half of all they own.
+    auto& guard = body.Add<LateControls>();
+    guard.group = body.Add<Engine::CanvasGroup>();
+    guard.delay = .7f;
     body.Picture("Skull", Icon::skull, Top(0, 0, 100, 100));
 
     const auto choice = [&](const std::string& name, float x, Tone tone, std::string_view icon) {

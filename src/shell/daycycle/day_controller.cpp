@@ -142,6 +142,7 @@ void CDayController::UpdateClockText() {
 
 void CDayController::OnNightStart() {
     isDay = false;
+    KorvoEngine::CDebug::Log("Night started");
     Game().npcManager->OnNightStart();
     PlayOrStopMusic(EMusic::Night);
     PlayAmbient(EAmbientSound::NightStart);
@@ -151,6 +152,7 @@ void CDayController::OnNightStart() {
 void CDayController::OnDayStart() {
     isDay = true;
     ++dayCount;
+    KorvoEngine::CDebug::Log("Day started");
     UpdateClockText();
     Game().npcManager->OnDayStart();
     PlayOrStopMusic(GetMusic(actualBiome));

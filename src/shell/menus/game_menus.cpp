@@ -37,13 +37,14 @@ void CUIPausaMenu::ButtonBackToMainMenuAction() {
 }
 
 void CUIDeathMenu::ButtonRespawnAction() {
+    if (!Game().playerManager->Dead()) return;
     Game().playerManager->Respawn();
     Game().menuManager->CloseCurrentMenu();
 }
 
 void CUIDeathMenu::ButtonRewardAction() {
     Constant::Instance()->openVideo([menu = Engine::Ref(*this)] {
-        if (!menu) return;
+        if (!menu || !Game().playerManager->Dead()) return;
         Engine::Log::Info("强力重生激励");
         Game().playerManager->RewardRespawn();
         Game().menuManager->CloseCurrentMenu();
@@ -81,7 +82,9 @@ void CUIHelpPack::LoadItems() {
 }
 
 void CUIHelpPack::AddItems() {
-    for (const SResource& item : items) Game().playerManager->AddItem(item.blockType, item.amount, true);
+    // Once only: the button can be tapped again while the popup fades.
+    for (const SResource& item : std::exchange(items, {}))
+        Game().playerManager->AddItem(item.blockType, item.amount, true);
 }
 
 void CUIHelpPack::OkButton() {
@@ -105,7 +108,11 @@ void CUIRenameMenu::OnEnable() {
 
 void CUIRenameMenu::ButtonRenameGameAction() {
     const std::string& name = inputField->GetText();
-    const bool renamed = CStorage::IsValidWorldName(name) && Game().storage->SetNewWorldName(name);
+    CStorage& storage = *Game().storage;
+    // Only saves can be renamed, and one with a map's name would hide that map from the list.
+    const bool mayRename = Game().world->ChunkFolder().isSave &&
+                           (name == Game().world->worldName || !storage.WorldExistOnDisk(name, false));
+    const bool renamed = mayRename && storage.SetNewWorldName(name);
     refusedNotice->SetActive(!renamed);
     if (!renamed) return;
     Game().world->worldName = CVornhold::Instance()->worldName = name;

@@ -10,6 +10,7 @@
 #include "player/hand/hand_item_controller.h"
 #include "player/hand/hand_picker.h"
 #include "player/hud/info_player_manager.h"
+#include "player/inventory/chest_menu_manager.h"
 #include "player/inventory/cross_menu_manager.h"
 #include "player/player_manager.h"
 #include "shell/audio/sound_manager.h"
@@ -86,7 +87,8 @@ EGameMode CGameController::gameMode() const {
 
 void CGameController::OnPlayerDead() {
     crossMenu->craftingManager->ResetCraftingItems();
-    NonPauseMenuManager->CloseAll(true);
+    crossMenu->Close();
+    chestMenu->Close();
     OnWorldEnding();
     menuManager->OpenMenu(EGameMenuId::InGame_Death, true);
 }

@@ -91,7 +91,7 @@ void CGameController::OnRespawned() {
 
 Routine CGameController::RestartRoutine() {
     isLoading = true;
-    if (menuManager->IsInDeathMenu()) menuManager->CloseMenu(EGameMenuId::InGame_Death);
+    menuManager->CloseMenu(EGameMenuId::InGame_Death);
     dayController->StopTimer();
     const Vector3 place = world->GetRespawnPosition();
     playerTransform->SetPositionAndRotation(place, noRotation);
@@ -141,7 +141,8 @@ void CGameController::StartStreaming() {
 
 bool CGameController::LoadRecords(const std::string& worldName, bool isSave, SerializedNPCs& npcs) {
     const auto restoreWorld = [&](const CSerializedWorld& record) {
-        spriteCache->SetTexturePack(record.texturePack);
+        spriteCache->SetTexturePack(record.texturePack == ETexturePack::None ? ETexturePack::Normal
+                                                                             : record.texturePack);
         // The icons were cut from the pack of the last new world, which need not be this world's.
         CConfigBlocks::ClearCache();
         CConfigBlocks::Init();
@@ -164,6 +165,8 @@ bool CGameController::LoadRecords(const std::string& worldName, bool isSave, Ser
 bool CGameController::PrepareNewWorld(const std::string& worldName, bool isSave) {
     if (gameMode() == EGameMode::EditorMap) {
         if (!storage->CheckMapFolder()) return false;
+        // A new map has no folder, so it lives in memory only.
+        world->store = nullptr;
     } else {
         if (storage->WorldExistOnDisk(worldName, isSave) && !storage->DeleteSave(worldName, isSave)) return false;
         if (!storage->CreateWorldFolder(worldName, isSave)) return false;
@@ -173,7 +176,7 @@ bool CGameController::PrepareNewWorld(const std::string& worldName, bool isSave)
 }
 
 void CGameController::OnWorldEnding() {
-    if (!hasLevel) return;
+    if (!hasLevel || !world->store) return;
     autosaveController->StopTimer();
     Guarded("the saving of the chunks", [this] { world->ProcessAllQueues(); });
     storage->SaveGame(Records(), world->worldName, !world->editorLoadMap, true);

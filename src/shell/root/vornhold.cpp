@@ -53,7 +53,7 @@ void CVornhold::LoadGame(std::string pWorldName) {
 void CVornhold::LoadOrCreateGame(std::string pWorldName) {
     // Listing clears away the remains of a world that never got its first save.
     storage->GetSavedWorlds();
-    if (CStorage::IsValidWorldName(pWorldName) && storage->WorldExistOnDisk(pWorldName, true))
+    if (storage->WorldExistOnDisk(pWorldName, true) || storage->WorldExistOnDisk(pWorldName, false))
         LoadGame(std::move(pWorldName));
     else
         SetNewGame(gameMode, std::move(pWorldName), selectedTexturePack);

@@ -170,6 +170,7 @@ constexpr int kMaxChunkRows = 1'000;
 constexpr int kMaxMapSize = 10'000;  ///< Blocks.
 constexpr int kMaxCount = 1'000'000'000;
 constexpr float kMaxSeconds = 1e8f;
+constexpr float kMaxTotalSeconds = 86400.f * kMaxCount;  ///< On the game clock, since the first day.
 
 template <class T>
 bool InRange(T value, T lowest, T highest) {
@@ -260,7 +261,7 @@ void CheckRegistries(const CSerializedWorld& world) {
 void CheckClock(const CSerializedWorld& world) {
     Require(Within(world.seconds, kMaxSeconds) && Within(world.dayCount, kMaxCount), "the time is out of range");
     for (const CSerializedDayAction& action : world.plannedActions) {
-        Require(Within(action.ActionTimeTotalSeconds, kMaxSeconds) && Within(action.NextTimeSeconds, kMaxSeconds),
+        Require(Within(action.ActionTimeTotalSeconds, kMaxTotalSeconds) && Within(action.NextTimeSeconds, kMaxSeconds),
                 "the time of a day action is out of range");
     }
 }
