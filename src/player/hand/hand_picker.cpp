@@ -74,16 +74,25 @@ void CHandPicker::SetHand(const CBlockDataBase* data) {
     ResetBow();
 }
 
-bool CHandPicker::Holds(EBlockCategory category) const { return handBlock && handBlock->category == category; }
+bool CHandPicker::Holds(EBlockCategory category) const {
+    return handBlock && handBlock->category == category;
+}
 
-bool CHandPicker::HoldsBow() const { return handWeapon->IsBowInHand(); }
+bool CHandPicker::HoldsBow() const {
+    return handWeapon->IsBowInHand();
+}
 
-EBlockType CHandPicker::HandedBlock() const { return handBlock ? handBlock->type : EBlockType::None; }
+EBlockType CHandPicker::HandedBlock() const {
+    return handBlock ? handBlock->type : EBlockType::None;
+}
 
-float CHandPicker::NpcRange() const { return handBlock ? handBlock->range : bareHandRange; }
+float CHandPicker::NpcRange() const {
+    return handBlock ? handBlock->range : bareHandRange;
+}
 
 WeaponInfo CHandPicker::CurrentWeaponInfo() const {
-    return Holds(EBlockCategory::Weapon) ? CConfigWeapons::GetWeaponInfo(handBlock->type) : CConfigWeapons::C_HAND_WEAPON_INFO;
+    return Holds(EBlockCategory::Weapon) ? CConfigWeapons::GetWeaponInfo(handBlock->type)
+                                         : CConfigWeapons::C_HAND_WEAPON_INFO;
 }
 
 void CHandPicker::OnHandMove(int index) {
@@ -106,9 +115,13 @@ void CHandPicker::OnHandUsed(bool notBuilding, bool aimingNpc) {
 
 // The touch
 
-KorvoEngine::Mobile::CTouchController& CHandPicker::Touch() const { return Game().firstPersonController->touchController; }
+KorvoEngine::Mobile::CTouchController& CHandPicker::Touch() const {
+    return Game().firstPersonController->touchController;
+}
 
-bool CHandPicker::IsTap() const { return Touch().isTap && Touch().timeFromStart < buildTapTime; }
+bool CHandPicker::IsTap() const {
+    return Touch().isTap && Touch().timeFromStart < buildTapTime;
+}
 
 bool CHandPicker::IsTimeForTap() {
     auto& touch = Touch();
@@ -155,7 +168,9 @@ std::optional<RaycastHit> CHandPicker::Aim() const {
     const Vector2 touched = Touch().lastTouchPosition;
     const Camera& camera = *Game().playeraCamera3D;
     const Ray ray = camera.ScreenPointToRay(touched == Vector2(0) ? camera.PixelSize() / 2.f : touched);
-    return Physics::Raycast(ray.origin, ray.direction, RAYCAST_DISTANCE, {LayerMasks::WithoutLight});
+    // The default mask lets the hand reach through a reward point.
+    return Physics::Raycast(ray.origin, ray.direction, RAYCAST_DISTANCE,
+                            {LayerMasks::WithoutLight & Layers::DefaultMask});
 }
 
 CPosition3 CHandPicker::AimedBlockPos() const {
@@ -163,14 +178,18 @@ CPosition3 CHandPicker::AimedBlockPos() const {
     return hit ? CPosition3(hit->point - hit->normal / 200.f) : CPosition3::zero;
 }
 
-CBlock* CHandPicker::AimedBlock() const { return Game().world->GetBlock(AimedBlockPos(), true); }
+CBlock* CHandPicker::AimedBlock() const {
+    return Game().world->GetBlock(AimedBlockPos(), true);
+}
 
 void CHandPicker::ShowGreenBox(const Hit& hit, bool haveWeapon) {
     if (HitNpc(hit)) return;
     outlineBox->Show((haveWeapon || IsRebuildable(hit) ? HitCell(hit) : NeighbourCell(hit)).ToVector3());
 }
 
-void CHandPicker::HideGreenBox() { outlineBox->Hide(); }
+void CHandPicker::HideGreenBox() {
+    outlineBox->Hide();
+}
 
 void CHandPicker::ShowInfo(const Hit& hit) {
     if (CNpcBase* npc = HitNpc(hit)) {

@@ -76,6 +76,7 @@ void BuildMainGame() {
     BuildPlayer(scene);
     BuildInventory(scene);
     BuildCreatures(scene);
+    BuildRewards(scene);
 
     for (const Engine::Transform* child : scene.hud.object->transform->Children())
         game.hudMenu->hudObjects.push_back(child->object);

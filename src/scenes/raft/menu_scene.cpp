@@ -2,10 +2,12 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "publisher/shell/screens.h"
 #include "raft/effects/ui_effects.h"
 #include "raft/menu/menu_manager.h"
 #include "raft/menu/settings.h"
 #include "raft/progress/save_load.h"
+#include "scenes/publisher/shell_scenes.h"
 #include "scenes/raft/kit.h"
 #include "scenes/raft/raft_scenes.h"
 #include "scenes/raft/scenery.h"
@@ -29,8 +31,8 @@ void BuildView() {
     camera.AddComponent<Raft::MoveCamMenu>().size = .4f;
 }
 
-Node BuildSettings(const Node& layer, Settings& settings) {
-    const WindowWidget panel = AddPopup(layer, "Settings", Say("设置", "Settings"), 720, 420);
+Node BuildSettings(const Node& layer, Settings& settings, Publisher::MainMenu& publisher, const Node& opener) {
+    const WindowWidget panel = AddPopup(layer, "Settings", Say("设置", "Settings"), 720, 520);
     panel.body.Label("QualityTitle", Say("画质", "Graphics"), TopBand(0, 44), 30);
     const Node qualities = panel.body.Row("Qualities", TopBand(48, 80));
     int id = 0;
@@ -51,6 +53,11 @@ Node BuildSettings(const Node& layer, Settings& settings) {
                          music.Button("MusicOn", Say("打开", "Turn on"), size, Tone::Green, Icon::music)
                              .OnClick(settings, &Settings::ChangeMusic, true)};
     settings.btnMusic[1]->SetInteractable(false);
+
+    const Node language = panel.body.Group("Language", Bottom(0, 12, 600, 72));
+    language.Label("Title", Say("任务语言", "Mission language"), Left(0, 0, 290, 44), 30);
+    BuildLanguagePicker(language.Group("Picker", Right(20, 0, 270, 72)), publisher,
+                        opener.Picture("Flag", "", TopRight(-10, -8, 48, 33)));
     return panel;
 }
 
@@ -72,7 +79,8 @@ void BuildMenuScene() {
     auto& menu = rules.AddComponent<MenuManager>();
     auto& settings = rules.AddComponent<Settings>();
     settings.source = AddBackgroundLoop("Music", "Music/RaftMenu");
-    const std::function<void()> goHome = [] { Scene::Load("Select"); };
+    auto& publisher = rules.AddComponent<Publisher::MainMenu>();
+    const std::function<void()> goHome = [&publisher] { publisher.GotoHome(); };
 
     const Node canvas = MakeMainCanvas();
     const Node front = canvas.Group("Front", Left(70, 0, 480, 500));
@@ -103,7 +111,7 @@ void BuildMenuScene() {
     canvas.RoundButton("MoreGames", Icon::gift, TopRight(112, 16, 80, 80), Tone::Orange)
         .OnClick(settings, &Settings::ShowCrossPromo);
 
-    openSettings.OnClick(Shows(BuildSettings(canvas, settings)));
+    openSettings.OnClick(Shows(BuildSettings(canvas, settings, publisher, openSettings)));
     settings.crossPromo =
         BuildPromo(canvas, "SurvivalPromo",
                    Say("想念陆地了吗？\n在方块世界里挖矿、打造装备，抵挡夜里的怪物！",

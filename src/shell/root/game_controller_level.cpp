@@ -7,6 +7,7 @@
 #include "player/inventory/cross_menu_manager.h"
 #include "player/player_manager.h"
 #include "publisher/bridge/constant.h"
+#include "publisher/rewards/reward_point_manager.h"
 #include "shell/daycycle/day_controller.h"
 #include "shell/menus/menu_managers.h"
 #include "shell/menus/ui_hud.h"
@@ -71,6 +72,7 @@ Routine CGameController::InitRoutine(std::string worldName) {
     if (loading) npcManager->Load(savedNpcs, world->version);
     playerManager->OnWorldGenerated(!loading);
     npcManager->OnWorldGenerated();
+    rewardPointManager->OnWorldGenerated();
     npcManager->IgnorePlayerFor(loading ? graceOnReturn : graceInNewWorld);
     StartStreaming();
     if (!loading && gameMode() != EGameMode::EditorMap) storage->OnWorldGenerated(Records(), worldName, isSave);

@@ -1,0 +1,76 @@
+#include <cmath>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "fixtures/hands_on_test.h"
+#include "raft/common.h"
+
+namespace {
+
+using namespace Engine;
+
+class BothGames : public Testing::HandsOnTest {
+protected:
+    /// The names of the music that is playing.
+    static std::vector<std::string> Music() {
+        std::vector<std::string> names;
+        for (const AudioSource* source : Scene::FindAll<AudioSource>())
+            if (source->IsPlaying() && source->clip && source->clip->name.starts_with("Music/"))
+                names.push_back(source->clip->name);
+        return names;
+    }
+
+    static bool IsAudible() {
+        return std::ranges::any_of(Audio::RenderMix(1), [](float sample) { return std::abs(sample) > .002f; });
+    }
+
+    void ExpectTheGameSelect() {
+        RunFor(2);
+        ASSERT_EQ(Scene::Name(), "Select");
+        EXPECT_THAT(Music(), testing::ElementsAre("Music/Forest"));
+        EXPECT_TRUE(IsAudible());
+    }
+
+    void ExpectToWalk(const Transform& player) {
+        const Vector3 before = player.Position();
+        HoldKey(Key::W);
+        RunFor(.4f);
+        ReleaseKey(Key::W);
+        EXPECT_GT(Distance(player.Position(), before), .3f);
+    }
+
+    void TapAndWait(std::string_view button) {
+        TapUi(button);
+        RunFor(1.5f);
+    }
+};
+
+TEST_F(BothGames, EachIsEnteredAndLeftSeveralTimesWithSoundAndInputIntact) {
+    Launcher::OpenFirstScene(options);
+    RunFor(1.5f);
+    for (int round = 0; round < 2; ++round) {
+        ExpectTheGameSelect();
+        TapAndWait("Vornhold/Play");
+        ASSERT_EQ(Scene::Name(), "MainMenu");
+        StartOnLawn();
+        ExpectToWalk(*Player().transform);
+        EXPECT_FALSE(Audio::IsListenerPaused());
+        LeaveToMainMenu();
+        TapAndWait("Home");
+
+        ExpectTheGameSelect();
+        TapAndWait("Raft");
+        TapAndWait("NewGame");
+        ASSERT_TRUE(RunUntil([] { return Scene::Name() == "Game"; }));
+        RunFor(1);
+        ExpectToWalk(Raft::PlayerTransform());
+        EXPECT_THAT(Music(), testing::ElementsAre("Music/RaftSea"));
+        EXPECT_TRUE(IsAudible());
+        TapAndWait("OpenMenu");
+        TapAndWait("Leave");
+        TapAndWait("Home");
+    }
+    ExpectTheGameSelect();
+}
+
+}  // namespace
