@@ -20,8 +20,8 @@ namespace {
 
 constexpr float strikingAngle = 60.f;  // Degrees, as the next.
 constexpr float anyAngle = 180.f;
-constexpr float eyeSpacing = 0.05f;   // Metres to either side of its middle.
-constexpr float stepDistance = 0.4f;  // Metres before a step at which it jumps.
+constexpr float eyeSpacing = 0.05f;    // Metres to either side of its middle.
+constexpr float stepDistance = 0.4f;   // Metres before a step at which it jumps.
 constexpr float knockBackLift = 0.2f;  // Metres per physics step, as the next.
 constexpr float spikeRecoil = 0.1f;
 
@@ -52,7 +52,9 @@ void CEnemyNpc::ResetAnimations() {
 
 // Noticing the player
 
-float CEnemyNpc::NightFactor() const { return Game().dayController->isDay ? 1.f : nightSpeedRate; }
+float CEnemyNpc::NightFactor() const {
+    return Game().dayController->isDay ? 1.f : nightSpeedRate;
+}
 
 float CEnemyNpc::VisibilityDistance() const {
     const CDayController& day = *Game().dayController;
@@ -97,7 +99,9 @@ bool CEnemyNpc::HaveDirectRayToPlayer(float maxAngle, float maxDistance, Damaged
     return sees;
 }
 
-bool CEnemyNpc::CanReachPlayer() const { return HaveDirectRayToPlayer(strikingAngle, damageRange); }
+bool CEnemyNpc::CanReachPlayer() const {
+    return HaveDirectRayToPlayer(strikingAngle, damageRange);
+}
 
 bool CEnemyNpc::SensesPlayer() const {
     return canAttackAtPlayer && !Game().playerManager->Dead() &&
@@ -149,9 +153,10 @@ void CEnemyNpc::AttackingBehaviour() {
     ResetStuckState();
     if (!isDamagingBlock) return LookAtPlayer(false);
 
+    // The reasons to stop also hold for a hole that is too small. Stopping before the blow, it would never get through.
+    if (!hasStruck) return;
     if (SensesPlayer() && HaveDirectRayToPlayer(anyAngle, VisibilityDistance())) return AttackPlayer();
-    // Only the lowest row can be jumped, so it goes on hitting while any other is blocked.
-    if (HaveSpace(1, size.y) || IsSpaceRightOrLeft() != ECompositeDirection::Front) StopAttacking(true);
+    if (HaveSpace(2, size.y) || IsSpaceRightOrLeft() != ECompositeDirection::Front) StopAttacking(true);
 }
 
 void CEnemyNpc::CheckNpcReactions() {
@@ -187,9 +192,12 @@ void CEnemyNpc::SetAttackingTarget(IDamageable* pDamageableObject, bool pIsBlock
     isDamagingBlock = pIsBlock;
     if (!pIsBlock) StopPathfinding(true);
     attackingTarget = pDamageableObject;
+    hasStruck = false;
 }
 
-void CEnemyNpc::AttackPlayer() { SetAttackingTarget(Game().playerManager.Get(), false); }
+void CEnemyNpc::AttackPlayer() {
+    SetAttackingTarget(Game().playerManager.Get(), false);
+}
 
 void CEnemyNpc::StopAttacking(bool pChangeBehaviour) {
     ResetStuckState();
@@ -201,6 +209,7 @@ void CEnemyNpc::StopAttacking(bool pChangeBehaviour) {
 void CEnemyNpc::OnAnimationEvent(std::string_view name) {
     // The clip runs on until the animator has taken up the next trigger.
     if (MovingState() != Attacking) return;
+    hasStruck = true;
     if (name == "OnAttackAnimation") OnAttackAnimation();
     if (name == "Shoot") Shoot();
 }

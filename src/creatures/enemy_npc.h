@@ -116,6 +116,7 @@ private:
 
     IDamageable* attackingTarget = nullptr;  ///< Cells and creatures are pooled, so it never dangles.
     bool isDamagingBlock = false;
+    bool hasStruck = false;          ///< It has dealt a blow since it chose its target.
     bool obstacleMayBeGone = false;  ///< The ray grid may still show what it has just broken.
     int stuckTimer = 0;              ///< Ticks without progress.
     std::optional<Engine::Vector3> oldPosition;

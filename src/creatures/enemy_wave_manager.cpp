@@ -4,6 +4,7 @@
 #include "creatures/npc_manager.h"
 #include "framework/core/debug.h"
 #include "shell/daycycle/day_controller.h"
+#include "tables/layers.h"
 #include "world/chunks/chunk_recycler.h"
 #include "world/chunks/world.h"
 
@@ -16,16 +17,22 @@ namespace {
 
 constexpr int maxPlaceDraws = 20;  // For one enemy.
 
-/// A place just above the ground on the circle; none when every draw misses the loaded world.
+constexpr Vector3 halfRoom{0.8f, 1.f, 0.8f};  // Metres; the largest enemy fits in, whichever way it faces.
+
+/// A roomy place just above the ground on the circle; none when no draw finds one in the loaded world.
 std::optional<Vector3> FindPlaceOnCircle(Vector3 center, float radius) {
     for (int draw = 0; draw < maxPlaceDraws; ++draw) {
         const Vector2 offset = Normalized(Random::InsideUnitCircle()) * radius;
         const Vector3 point = center + Vector3(offset.x, 0.f, offset.y);
         const CPosition3 cell(point);
-        if (const CBlock* top = Game().world->GetHighestBlock(cell.x, cell.z)) {
-            return WithY(point, top->GlobalVector().y + 1.f);
+        const CBlock* top = Game().world->GetHighestBlock(cell.x, cell.z);
+        if (!top) {
+            CDebug::LogWarning("CEnemyWaveManager: Position ", point, " is out of world");
+            continue;
         }
-        CDebug::LogWarning("CEnemyWaveManager: Position ", point, " is out of world");
+        const Vector3 place = WithY(point, top->GlobalVector().y + 1.f);
+        const QueryFilter solid{LayerMasks::Collidable, Triggers::Ignore};
+        if (Physics::OverlapBox(place + Axis::up * halfRoom.y, halfRoom, solid).empty()) return place;
     }
     return std::nullopt;
 }
@@ -65,8 +72,9 @@ void CEnemyWaveManager::HideEnemies() {
     }
 
     const Vector3 player = Game().playerTransform->Position();
-    std::ranges::sort(idle, std::greater(),
-                      [&](const CEnemyNpc* enemy) { return KorvoEngine::CVector3::Distance2D(enemy->Position(), player); });
+    std::ranges::sort(idle, std::greater(), [&](const CEnemyNpc* enemy) {
+        return KorvoEngine::CVector3::Distance2D(enemy->Position(), player);
+    });
     for (CEnemyNpc* enemy : idle | std::views::take(waves.GetEnemyCount(Game().dayController->dayCount - 1))) {
         CDebug::Log("CEnemyWaveManager: remove: ", *enemy);
         enemy->Remove();

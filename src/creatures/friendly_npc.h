@@ -19,6 +19,7 @@ public:
     void Eat();
     /// Leaves bare ground, on which the grass grows back.
     void CompleteEat();
+    bool IsRunningAway() const { return runningAway; }
     void StopRunningAway();
     void MoveForward(bool pRunning) { SetMovingState(pRunning ? EMovingState::Running : EMovingState::Walking); }
 

@@ -69,9 +69,18 @@ void CSpider::FollowingBehaviour() {
     }
 }
 
-bool CSpider::HasSpaceUp() const { return CastRays(Position() + Axis::up * static_cast<float>(size.y), Axis::up); }
+bool CSpider::HasSpaceUp() const {
+    return HasSpace(Position() + Axis::up * static_cast<float>(size.y), Axis::up);
+}
 
-bool CSpider::HasSpaceDown() const { return CastRays(Position(), Axis::down); }
+bool CSpider::HasSpaceDown() const {
+    return HasSpace(Position(), Axis::down);
+}
+
+bool CSpider::HasSpace(Vector3 from, Vector3 direction) const {
+    // The rays miss a ledge that only the rim of the body rests on, and the spider would push against it for good.
+    return CastRays(from, direction) && !body->SweepTest(direction, 0.1f, Triggers::Ignore);
+}
 
 bool CSpider::HaveBlocksToClimb(int minHeight, int maxHeight) const {
     int gaps = 0;

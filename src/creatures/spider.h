@@ -25,6 +25,7 @@ protected:
 private:
     bool HasSpaceUp() const;
     bool HasSpaceDown() const;
+    bool HasSpace(Engine::Vector3 from, Engine::Vector3 direction) const;
     /// Whether those rows of the ray grid show a wall with one gap at most.
     bool HaveBlocksToClimb(int minHeight, int maxHeight) const;
     /// Climbs up (1) or down (-1) if it can; else, and for 0, it lets go. True when it climbs.

@@ -164,6 +164,8 @@ Template Enemy(Kind kind, Threat threat) {
                 enemy.armor = threat.armor;
                 enemy.damageInfo = {threat.toOthers, threat.weapon, 0.1f, {}, threat.toPlayer};
                 enemy.damageRange = threat.reach;
+                // From the eyes. From lower down it would see the player under a lintel, and stop breaking that.
+                enemy.playerRayOffset = Axis::up * kind.box.y / 3.f;
                 enemy.nightSpeedRate = 1.05f;  // It counts twice.
                 enemy.visibilityRange = threat.daySight;
                 // The first night adds half of this, and its wave must see the player from 20 m and more.
@@ -188,22 +190,22 @@ std::vector<Template> CreatureTemplates() {
         Animal<CChicken>({Chicken,        two,   {0.5f, 0.7f,  0.5f}, 1,    1,   4,     0.7f, 2.4f}),
 
         // The second line: armor, damage to the player and to others, weapon, reach, sight by day.
-        Enemy(           {Zombie,         two,   {0.6f, 1.8f,  0.6f}, 1,    2,   20,    0.9f, 3.4f},
-                         {0,  6,  3, paw,   1.3f, 10.f}),
-        Enemy(           {ZombieBasicPro, two,   {0.6f, 1.85f, 0.6f}, 1,    2,   26,    1.1f, 3.6f},
-                         {25, 9,  4, blade, 1.5f, 12.f}),
-        Enemy(           {ZombieFatBoy,   two,   {1.0f, 1.9f,  0.9f}, 2,    2,   48,    0.7f, 3.4f},
-                         {0,  14, 8, blade, 1.5f, 9.f}),
-        Enemy(           {FingerDog,      four,  {0.6f, 1.0f,  0.9f}, 1,    2,   12,    1.3f, 4.0f},
-                         {0,  4,  3, paw,   1.1f, 12.f}),
-        Enemy(           {Bear,           four,  {0.9f, 1.4f,  1.3f}, 1,    2,   32,    1.0f, 3.5f},
-                         {0,  10, 5, paw,   1.3f, 8.f}),
+        Enemy(           {Zombie,         two,   {0.6f, 1.8f,  0.6f}, 1,    2,   16,    0.9f, 3.4f},
+                         {0,  4,  3, paw,   1.3f, 10.f}),
+        Enemy(           {ZombieBasicPro, two,   {0.6f, 1.85f, 0.6f}, 1,    2,   24,    1.1f, 3.6f},
+                         {25, 7,  4, blade, 1.5f, 12.f}),
+        Enemy(           {ZombieFatBoy,   two,   {1.0f, 1.9f,  0.9f}, 2,    2,   40,    0.7f, 3.4f},
+                         {0,  12, 8, blade, 1.5f, 9.f}),
+        Enemy(           {FingerDog,      four,  {0.6f, 0.9f,  0.9f}, 1,    2,   8,     1.3f, 4.0f},
+                         {0,  3,  3, paw,   1.1f, 12.f}),
+        Enemy(           {Bear,           four,  {0.9f, 1.4f,  1.3f}, 1,    2,   24,    1.0f, 3.5f},
+                         {0,  8,  5, paw,   1.3f, 8.f}),
         Enemy<Archer>(   {Skeleton,       two,   {0.6f, 1.8f,  0.6f}, 1,    2,   16,    1.1f, 3.5f},
                          {0,  5,  3, paw,   9.f,  14.f}),
-        Enemy<CSpider>(  {ZombieSpider,   four,  {0.8f, 1.5f,  0.9f}, 1,    2,   24,    1.2f, 3.7f},
-                         {0,  8,  3, paw,   1.3f, 12.f}),
+        Enemy<CSpider>(  {ZombieSpider,   four,  {0.8f, 1.5f,  0.9f}, 1,    2,   20,    1.2f, 3.7f},
+                         {0,  6,  3, paw,   1.3f, 12.f}),
         Enemy<CBee>(     {ZombieBee,      wings, {0.6f, 0.7f,  0.7f}, 1,    2,   10,    1.5f, 3.8f},
-                         {0,  5,  3, paw,   1.2f, 12.f}),
+                         {0,  4,  2, blade, 1.2f, 12.f}),
     };
     // clang-format on
 }
