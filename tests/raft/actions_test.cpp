@@ -41,7 +41,9 @@ protected:
     }
 
     static int Points() { return ExperienceController::instance->CurExp(); }
-    static bool GhostIsGreen() { return Building::instance->currentPreview->object->Require<PreviewObject>().isBuildable; }
+    static bool GhostIsGreen() {
+        return Building::instance->currentPreview->object->Require<PreviewObject>().isBuildable;
+    }
 };
 
 TEST_F(RaftActions, DoubleTapIsOneThrowThatCatchesOneBox) {
@@ -106,6 +108,7 @@ TEST_F(RaftActions, OnlyATapOnTheOpenViewStrikes) {
     TapUi("OpenBackpack");
     TapAt({640, 360});
     TapUi("Backpack/Close");
+    for (const char* instrument : {"Vitals", "Mission", "Hud/Wallet"}) TapAt(UiPosition(instrument));
     Drag({500, 300}, {520, 300});
     EXPECT_FALSE(IsUiShown("BlockBar"));
     TapAt({500, 300});

@@ -43,7 +43,9 @@ protected:
         WeatherController::instance->isReady = true;
         RunFrames(3);
     }
-    static std::pair<Color, float> CurrentFog() { return {RenderSettings::Current().fogColor, RenderSettings::Current().fogEnd}; }
+    static std::pair<Color, float> CurrentFog() {
+        return {RenderSettings::Current().fogColor, RenderSettings::Current().fogEnd};
+    }
     static DayNightCycle& Clock() { return *DayNightCycle::instance; }
 };
 
@@ -117,6 +119,9 @@ TEST_F(RaftWorld, SleepIsForTheNightOnceAndEndsACast) {
     sleep.Sleep();
     EXPECT_EQ(Clock().speed, 200);
 
+    AimAt({1.5f, 0, -1});
+    TapUi("Attack");
+    ASSERT_TRUE(IsUiShown("BlockBar"));
     Give(FLARE);
     Give(FISHING);
     for (const ItemType type : {FLARE, FISHING}) {
@@ -130,6 +135,7 @@ TEST_F(RaftWorld, SleepIsForTheNightOnceAndEndsACast) {
     RunFor(6.2f);
     EXPECT_TRUE(The<PlayerAttack>().isReady && The<PlayerAttack>().readyFlare);
     EXPECT_FALSE(The<FirstPersonController>().isFishing);
+    EXPECT_FALSE(IsUiShown("BlockBar"));
     sleep.Sleep();
     EXPECT_EQ(Clock().speed, 200);
 }
@@ -161,6 +167,31 @@ TEST_F(RaftWorld, MinedObjectStaysAwayAndATurnedDoorwayStillTurnsItsDoor) {
     ASSERT_EQ(Building::instance->AmountBuild(), 1);
     EXPECT_EQ(Building::instance->Placed()[0].object->transform->Child(0).object->tag, "North");
     EXPECT_EQ(Held(BLOCK_SAND), 1);
+}
+
+TEST_F(RaftWorld, RebuiltFirstRaftLoadsWithoutDoubleFloorsAndDoesNotTrapThePlayer) {
+    const auto floorsAt = [](Vector3 tile) {
+        std::vector<ItemType> floors;
+        for (const Collider* collider : Physics::OverlapSphere(tile + Vector3(1, 0, 1), .05f))
+            if (const Item* item = collider->object->GetComponent<Item>()) floors.push_back(item->itemType);
+        return floors;
+    };
+    const auto place = [](ItemType type, Vector3 position, float yaw = 0) {
+        Building::instance->Place(BuildUseOf(type)->object, position, yaw);
+    };
+    GoTo({0, 0, -1});
+    ASSERT_TRUE(StrikeUntil([] { return Vector3(0, .1f, -2); }, [&] { return floorsAt({0, 0, -3}).empty(); }));
+    place(FLOOR_STONE, {0, 0, -3});
+    place(PLANT, {3, 0, 0});         // It has the position of the floor under it.
+    place(WALL, {1.5f, 0, -3}, 90);  // Through the place where every game begins.
+    for (const float x : {0.f, 3.f}) place(ROOF, {x, 3, -3});
+    SaveGame();
+    LoadSavedGame();
+    EXPECT_THAT(floorsAt({0, 0, -3}), testing::ElementsAre(FLOOR_STONE));
+    EXPECT_THAT(floorsAt({3, 0, -3}), testing::ElementsAre(FLOOR));
+    EXPECT_THAT(floorsAt({3, 0, 0}), testing::ElementsAre(FLOOR));
+    EXPECT_NEAR(Position().y, .66f, .05f);
+    EXPECT_GT(std::abs(Position().x - 1.5f), .4f);
 }
 
 TEST_F(RaftWorld, SaveIsOnDiskAtOnceOrSaysThatItFailed) {

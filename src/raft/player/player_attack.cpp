@@ -77,6 +77,7 @@ void PlayerAttack::OnDisable() {
     // Sleep switches the player off, which ends the routines that would have done this.
     isReady = readyFlare = true;
     if (fpsCtrl) fpsCtrl->isFishing = false;
+    if (healthSlider) ResetBlockHealth();
 }
 
 void PlayerAttack::Attack() {

@@ -1,10 +1,13 @@
 #include "raft/progress/save_load.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/text.h"
 #include "raft/building/building.h"
 #include "raft/items/backpack_system.h"
+#include "raft/items/item_use.h"
 #include "raft/progress/experience_controller.h"
 #include "raft/progress/mission_manager.h"
 #include "raft/progress/shop_system.h"
@@ -48,7 +51,24 @@ void SaveBuildings(const Building& building) {
     }
 }
 
+bool IsFloor(const SceneObject& block) {
+    const BuildUse* use = BuildUseOf(block.Require<Item>().itemType);
+    return use && use->snapLayer == Layer::floorSnap;
+}
+
+/// The first raft is whole in every scene, also where the player has taken up a floor and laid another.
+void RemoveReplacedFloors(std::span<SceneObject* const> sceneBlocks, const Building& building) {
+    for (SceneObject* block : sceneBlocks) {
+        const auto replaces = [block](const PlacedObject& placed) {
+            return Distance(placed.position, block->transform->Position()) < .01f &&
+                   BuildUses()[placed.buildId].snapLayer == Layer::floorSnap;
+        };
+        if (IsFloor(*block) && std::ranges::any_of(building.Placed(), replaces)) block->Destroy();
+    }
+}
+
 void LoadBuildings(Building& building) {
+    const std::vector<SceneObject*> sceneBlocks = Scene::FindAllWithTag("Block");
     const int amount = Prefs::GetInt("amountBuild");
     for (int i = 0; i < amount && Prefs::Has(Numbered("buildId", i)); ++i) {
         const int buildId = Prefs::GetInt(Numbered("buildId", i));
@@ -56,6 +76,7 @@ void LoadBuildings(Building& building) {
         const auto stored = [i](std::string_view prefix) { return Prefs::GetFloat(Numbered(prefix, i)); };
         building.Place(buildId, {stored("posBUildX"), stored("posBUildY"), stored("posBUildZ")}, stored("yawBuild"));
     }
+    RemoveReplacedFloors(sceneBlocks, building);
 }
 
 }  // namespace

@@ -11,13 +11,6 @@ using Raft::ItemType;
 
 namespace {
 
-/// A dark backing that lets touches through to the look pad.
-Node AddBacking(const Node& hud, std::string name, const Place& place) {
-    const auto backing = hud.Panel(std::move(name), place, Surface::Dark);
-    backing->raycastTarget = false;
-    return backing;
-}
-
 /// What lies over the whole view, behind the instruments.
 void BuildOverlays(Game& game, const Node& hud) {
     hud.TouchArea("LookPad").Add<Raft::LookPad>().controller = game.controller;
@@ -36,7 +29,7 @@ void BuildOverlays(Game& game, const Node& hud) {
 }
 
 void BuildVitals(Game& game, const Node& hud) {
-    const Node bars = AddBacking(hud, "Vitals", TopLeft(12, 10, 250, 112));
+    const Node bars = hud.Panel("Vitals", TopLeft(12, 10, 250, 112), Surface::Dark);
     const Node offers = hud.Row("Refills", TopLeft(14, 130, 250, touchSize), 14, Align::Left);
     float y = 7;
     const auto addVital = [&](const std::string& name, std::string_view icon, Color color,
@@ -61,7 +54,7 @@ void BuildVitals(Game& game, const Node& hud) {
 }
 
 void BuildProgress(Game& game, const Node& hud) {
-    const Node mission = AddBacking(hud, "Mission", Top(0, 10, 540, 72));
+    const Node mission = hud.Panel("Mission", Top(0, 10, 540, 72), Surface::Dark);
     mission.Picture("Flag", Icon::flag, Left(12, 0, 44, 44));
     game.missions.textMission = mission.Label("Text", "", Fill(62, 5, 14, 5), 23, Ink::Light);
 
@@ -89,7 +82,7 @@ void BuildTopButtons(Game& game, const Node& hud, const Panels& panels) {
         .OnClick(game.menu, &Raft::MenuManager::changestate5);
     hud.RoundButton("OpenShop", Icon::chest, TopRight(92, 10, 70, 70), Tone::Orange).OnClick(Shows(panels.shop));
 
-    const Node wallet = AddBacking(hud, "Wallet", TopRight(172, 10, 180, 46));
+    const Node wallet = hud.Panel("Wallet", TopRight(172, 10, 180, 46), Surface::Dark);
     wallet.Picture("Coin", Icon::coin, Left(6, 0, 38, 38));
     game.shop.coinsTxt = wallet.Label("Coins", "0", Fill(46, 2, 12, 2), 28, Ink::Gold);
 
