@@ -149,7 +149,7 @@ void AddHealthOffer(const GameScene& scene) {
 
     // In a group of its own, because the HUD switches its direct children on.
     const ButtonWidget button =
-        scene.hud.Group("LowHealth").Button("Heal", "+", TopLeft(16, 78, 150, touchSize), Tone::Red, Icon::heart);
+        scene.hud.Group("LowHealth").Button("Heal", "+", TopLeft(16, 78, 150, touchSize), Tone::Orange, Icon::heart);
     AddVideoBadge(button);
     auto& pulse = button.Add<ButtonScaleEff>();
     pulse.pulseEndValue = 1.06f;

@@ -72,12 +72,12 @@ void AddPulse(const Node& node, float largest, float stepDelay) {
 
 /// The whole card is the button.
 void AddGameCard(const Node& canvas, const std::string& game, float x, SelectUI& select, void (SelectUI::*enter)()) {
-    const Node card = canvas.CardButton(game, At(x, -14, 468, 448), Surface::Paper).OnClick(select, enter);
+    const Node card = canvas.CardButton(game, At(x, -14, 468, 458), Surface::Paper).OnClick(select, enter);
     card.Panel("Frame", Top(0, 18, 428, 323), Surface::White)->SetColor(Palette::ink);
     card.Picture("Picture", "My/Textrues/Game" + game, Top(0, 22, 420, 315));
-    card.Panel("Plank", Top(0, 290, 320, 68), Surface::Wood)
-        .Label("Name", Translated(game + ".Name"), Fill(30, 2, 30, 8), 38, Ink::Gold);
-    card.Label("Pitch", Translated(game + ".Pitch"), Top(0, 360, 420, 36), 23);
+    card.Panel("Plank", Top(0, 314, 300, 62), Surface::Wood)
+        .Label("Name", Translated(game + ".Name"), Fill(30, 0, 30, 6), 36, Ink::Gold);
+    card.Label("Pitch", Translated(game + ".Pitch"), Top(0, 376, 420, 34), 23);
     const Node play = card.Button("Play", Translated("Play"), Bottom(0, -28, 240, 74), Tone::Green, Icon::play)
                           .OnClick(select, enter);
     AddPulse(play, 1.05f, .09f);
