@@ -63,7 +63,8 @@ protected:
 
     void ClimbAboard() {
         GoTo(raftMiddle, 6);
-        ASSERT_TRUE(HeadFor([] { return WithY(raftMiddle, Eye().y + .5f); }, [] { return DistanceTo(raftMiddle) < 1.5f; }));
+        ASSERT_TRUE(
+            HeadFor([] { return WithY(raftMiddle, Eye().y + .5f); }, [] { return DistanceTo(raftMiddle) < 1.5f; }));
         RunFor(1);
         EXPECT_TRUE(The<CharacterController>().IsGrounded());
         EXPECT_GT(Position().y, .5f);
@@ -125,8 +126,7 @@ TEST_F(RaftPlay, DiverIsBittenKillsTheSharkAndClimbsBackAboard) {
     EXPECT_NE(Scene::Find<Bubble>(), nullptr);
 
     const auto sharkPosition = [&] { return shark->transform->Position(); };
-    ASSERT_TRUE(HeadFor(sharkPosition, [&] { return shark->isChasing; }, 25));
-    ASSERT_TRUE(RunUntil([&] { return Distance(sharkPosition(), Position()) < 4; }));
+    ASSERT_TRUE(HeadFor(sharkPosition, [&] { return shark->isChasing && Distance(sharkPosition(), Position()) < 3; }));
     AimAt(sharkPosition());
     Inspect("under_water");
     const float health = Health();
@@ -167,14 +167,16 @@ TEST_F(RaftPlay, IslandsYieldOreMeatLootAndTheTreasure) {
     Inspect("island");
     EXPECT_LT(Health(), 1);
     const int meat = Held(MEAT);
-    ASSERT_TRUE(StrikeUntil([&] { return animal->transform->Position() + Axis::up * .5f; }, [&] { return animal->fighter.isDeath; }));
+    ASSERT_TRUE(StrikeUntil([&] { return animal->transform->Position() + Axis::up * .5f; },
+                            [&] { return animal->fighter.isDeath; }));
     EXPECT_EQ(Held(MEAT), meat + 1);
 
     // The rest is a long walk, and not about fighting.
     CalmTheSea();
     int coins = Coins();
     const auto chests = Scene::FindAllWithTag("Chest");
-    const Vector3 loot = MiddleOf(*std::ranges::max(chests, {}, [](SceneObject* chest) { return chest->transform->Position().y; }));
+    const Vector3 loot =
+        MiddleOf(*std::ranges::max(chests, {}, [](SceneObject* chest) { return chest->transform->Position().y; }));
     GoTo(loot, 2);
     Interact(loot, "TakeChest");
     EXPECT_EQ(Coins(), coins += 200);
@@ -203,16 +205,16 @@ TEST_F(RaftPlay, IslandsYieldOreMeatLootAndTheTreasure) {
 TEST_F(RaftPlay, AnimalComesRoundAnObstacle) {
     StartNewGame();
     const Ref<Transform> animal = Nearest("Animal")->transform;
-    const NavMesh& island = *std::ranges::min(Scene::FindAll<NavMesh>(), {}, [&](const NavMesh* mesh) {
-        return !mesh->Nearest(animal->Position(), 2);
-    });
+    const NavMesh& island = *std::ranges::min(
+        Scene::FindAll<NavMesh>(), {}, [&](const NavMesh* mesh) { return !mesh->Nearest(animal->Position(), 2); });
 
     // Hide behind a block of ore that has open ground on both sides.
     const auto ground = [&](const SceneObject* ore, float side) {
         return island.Nearest(ore->transform->Position() + Axis::right * side, 1);
     };
     const std::vector<SceneObject*> ores = Scene::FindAllWithTag("Block");
-    const auto ore = std::ranges::find_if(ores, [&](SceneObject* each) { return ground(each, -2.5f) && ground(each, 2.5f); });
+    const auto ore =
+        std::ranges::find_if(ores, [&](SceneObject* each) { return ground(each, -2.5f) && ground(each, 2.5f); });
     ASSERT_NE(ore, ores.end());
     const Vector3 middle = (*ore)->transform->Position();
     animal->SetPosition(*ground(*ore, 2.5f));
@@ -338,11 +340,17 @@ TEST_F(RaftPlay, EveryWeatherComesAndShows) {
         PlayerVitals::instance->Nourish(1, 1);
         RunFor(25);
         const WeatherType type = weather.type;
-        EXPECT_NEAR(weather.rain->intensity, type == WeatherType::STORM ? 1 : type == WeatherType::RAIN ? .5f : 0, .01f);
+        EXPECT_NEAR(weather.rain->intensity,
+                    type == WeatherType::STORM  ? 1
+                    : type == WeatherType::RAIN ? .5f
+                                                : 0,
+                    .01f);
         EXPECT_EQ(RenderSettings::Current().fogEnd, type == WeatherType::FOG ? 30 : 500);
-        EXPECT_EQ(RunUntil([] { return Scene::FindObject("Lightning(Clone)") != nullptr; }, 4), type == WeatherType::STORM);
+        EXPECT_EQ(RunUntil([] { return Scene::FindObject("Lightning(Clone)") != nullptr; }, 4),
+                  type == WeatherType::STORM);
         if (!seen.insert(type).second) continue;
-        if (const SceneObject* bolt = Scene::FindObject("Lightning(Clone)")) AimAt(WithY(bolt->transform->Position(), 4));
+        if (const SceneObject* bolt = Scene::FindObject("Lightning(Clone)"))
+            AimAt(WithY(bolt->transform->Position(), 4));
         Inspect(fmt::format("weather_{}", std::array{"clean", "storm", "rain", "fog"}[static_cast<int>(type)]));
     }
     EXPECT_EQ(seen.size(), 4u);
@@ -352,7 +360,8 @@ TEST_F(RaftPlay, PlaneDropsABoxAndAFlareBringsTheRescue) {
     StartNewGame();
     Give(FLARE);
     Use(FLARE);
-    ASSERT_TRUE(RunUntil([] { return Scene::Find<AirPlane>() && DistanceTo(The<AirPlane>().transform->Position()) < 45; }, 40));
+    ASSERT_TRUE(
+        RunUntil([] { return Scene::Find<AirPlane>() && DistanceTo(The<AirPlane>().transform->Position()) < 45; }, 40));
     const Ref<Transform> plane = The<AirPlane>().transform;
     AimAt(plane->Position());
     TapUi("Attack");
@@ -409,14 +418,16 @@ TEST_F(RaftPlay, SaveBringsBackProgressAndAHundredBuiltObjects) {
         const float way = row % 2 == 0 ? -1 : 1;
         for (int column = 0; column < 8; ++column) {
             extend(column == 0 ? Axis::forward : Axis::right * way);
-            if (row < 8 && (column == 0 || column == 7)) BuildAt(WALL, tile + Vector3(column == 0 ? -way : way, 1, 0) * 1.5f);
+            if (row < 8 && (column == 0 || column == 7))
+                BuildAt(WALL, tile + Vector3(column == 0 ? -way : way, 1, 0) * 1.5f);
         }
     }
     const auto standing = [] {
         std::vector<std::string> found;
         for (const PlacedObject& placed : Building::instance->Placed()) {
             const Transform& at = *placed.object->transform;
-            found.push_back(fmt::format("{} {} {} {} {:.0f}", at.object->name, at.Position().x, at.Position().y, at.Position().z, at.EulerAngles().y));
+            found.push_back(fmt::format("{} {} {} {} {:.0f}", at.object->name, at.Position().x, at.Position().y,
+                                        at.Position().z, at.EulerAngles().y));
         }
         return found;
     };

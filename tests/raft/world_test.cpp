@@ -240,6 +240,14 @@ TEST_F(RaftWorld, MenuSettingsReachTheGame) {
     }
 }
 
+TEST_F(RaftWorld, HostIsToldWhereThePlayerIs) {
+    TapUi("OpenBackpack");
+    TapUi("Backpack/Close");
+    Interact(workbench, "OpenWorkbench");
+    for (const char* report : {"changeState1", "changeState2", "changeState3", "changeState5"})
+        EXPECT_EQ(CountLogged(report), 1) << report;
+}
+
 TEST_F(RaftWorld, SmallEffectsMoveWhatTheyShould) {
     SceneObject& sign = SceneObject::Create("Sign");
     sign.transform->SetLocal(Position() + Vector3(5, 9, 0), noRotation, {20, 30, 1});

@@ -113,7 +113,8 @@ void BuildCarcass(SceneObject& root) {
 void BuildShark(SceneObject& root) {
     root.tag = "Enemy";
     const Model& model = ModelAt("Creatures/Shark");
-    AddTrigger(root, Bounds::FromCenter(Axis::zero, {1.4f, 1.4f, 3}));
+    // In three parts: a blow cannot hit the collider that it starts in, and the jaws come that close to the eyes.
+    for (const float z : {-1.f, 0.f, 1.f}) AddTrigger(root, Bounds::FromCenter({0, 0, z}, {1.3f, 1.3f, 1}));
     auto& shark = root.AddComponent<Raft::SharkAI>();
     shark.speed = 3.2f;  // A swimmer is faster.
     shark.dieSharkTemplate = {"DeadShark", BuildCarcass};
