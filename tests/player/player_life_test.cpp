@@ -10,6 +10,7 @@
 #include "player/inventory/inventory_manager.h"
 #include "shell/menus/menu_managers.h"
 #include "shell/root/vornhold.h"
+#include "shell/saves/storage.h"
 #include "tables/config_player.h"
 #include "world/meshing/in_hand_chunk.h"
 
@@ -140,6 +141,7 @@ TEST_F(PlayerLife, AWorldWithoutAPlayerFileStartsWithEmptyPocketsThatWork) {
     StartOnLawn();
     LeaveToMainMenu();
     CVornhold& root = *CVornhold::Instance();
+    root.storage->Drain();
     ASSERT_TRUE(std::filesystem::remove(DataFolder() / "Saves" / root.worldName / "player"));
     root.LoadGame(root.worldName);
     root.LoadGameScene();
