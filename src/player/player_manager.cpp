@@ -10,6 +10,7 @@
 #include "player/hand/hand_picker.h"
 #include "player/hud/filter_controller.h"
 #include "player/hud/pain_hud.h"
+#include "player/inventory/armor_manager.h"
 #include "player/inventory/bottom_bar_manager.h"
 #include "player/inventory/cross_menu_manager.h"
 #include "player/inventory/inventory_manager.h"
@@ -33,7 +34,7 @@ using Timers = KorvoEngine::CTimerExtensionsForComponent;
 
 constexpr int full = 100;
 constexpr int startFood = 80;
-constexpr int afterRespawn = 50;     ///< Both health and food.
+constexpr int afterRespawn = 50;      ///< Both health and food.
 constexpr float lostOnRespawn = .5f;  ///< Share of the item types.
 
 constexpr float deathDarkness = .8f;
@@ -44,9 +45,13 @@ constexpr float spikesPause = 1;
 constexpr float firstWeatherCheck = 30;
 constexpr float weatherCheckPause = 1;
 
-bool IsSurvival() { return Game().gameMode() == EGameMode::SurvivalMode; }
+bool IsSurvival() {
+    return Game().gameMode() == EGameMode::SurvivalMode;
+}
 
-CInventoryManager& Inventory() { return *Game().crossMenu->inventoryManager; }
+CInventoryManager& Inventory() {
+    return *Game().crossMenu->inventoryManager;
+}
 
 const SStartKit& StartKit(EGameMode mode) {
     switch (mode) {
@@ -69,11 +74,15 @@ CInventoryManager::Items SavedItems(const CSerializedPlayer& record) {
 CPlayerManager::CPlayerManager() = default;
 CPlayerManager::~CPlayerManager() = default;
 
-void CPlayerManager::OnCreate() { audioHandle = std::make_unique<CAudioHandle>(*object); }
+void CPlayerManager::OnCreate() {
+    audioHandle = std::make_unique<CAudioHandle>(*object);
+}
 
 // Life cycle
 
-void CPlayerManager::Freeze() { fpsController->DeactivateGravity(); }
+void CPlayerManager::Freeze() {
+    fpsController->DeactivateGravity();
+}
 
 void CPlayerManager::Init(bool pRespawned, bool inited) {
     if (!inited) InitHealth(startFood, full, 0);
@@ -114,7 +123,8 @@ void CPlayerManager::BeginLife() {
     liveRoutines->object->SetActive(true);
     animator->transform->SetLocalRotation(noRotation);
     if (weatherCheck.IsRunning()) return;
-    weatherCheck = Timers::Timer(*this, [this] { CheckWeatherParticles(); }, firstWeatherCheck, weatherCheckPause, true);
+    weatherCheck = Timers::Timer(
+        *this, [this] { CheckWeatherParticles(); }, firstWeatherCheck, weatherCheckPause, true);
 }
 
 void CPlayerManager::OnWorldGenerated(bool pNewTerrainGenerated) {
@@ -164,6 +174,7 @@ void CPlayerManager::RewardRespawn() {
 }
 
 void CPlayerManager::Revive() {
+    Game().crossMenu->armorManager->RecalculateArmor(false);  // What is still worn protects the new life too.
     painHud->HudDamageStop();
     hudFilterController->Reset();
     handChunk->object->SetActive(true);
@@ -214,7 +225,8 @@ bool CPlayerManager::TryToGetDamage(CBlock* pBlock) {
     GetDamage(pBlock->GetWeaponInfo().CreateDamageInfo());
     pBlock->GetDamage({1, EWeaponType::Hand, 0, DamageSource(transform, this)});
     canGetDamage = false;
-    Timers::Timer(*this, [this] { canGetDamage = true; }, spikesPause, true);
+    Timers::Timer(
+        *this, [this] { canGetDamage = true; }, spikesPause, true);
     return true;
 }
 
@@ -252,11 +264,17 @@ void CPlayerManager::UpdateArmor(int pValue, bool pAddValue) {
     UpdateArmorGUI();
 }
 
-void CPlayerManager::UpdateHealthGUI() { healthText->SetText(std::to_string(Health())); }
+void CPlayerManager::UpdateHealthGUI() {
+    healthText->SetText(std::to_string(Health()));
+}
 
-void CPlayerManager::UpdateFoodGUI() { foodText->SetText(std::to_string(Food())); }
+void CPlayerManager::UpdateFoodGUI() {
+    foodText->SetText(std::to_string(Food()));
+}
 
-void CPlayerManager::UpdateArmorGUI() { armorText->SetText(std::to_string(Armor())); }
+void CPlayerManager::UpdateArmorGUI() {
+    armorText->SetText(std::to_string(Armor()));
+}
 
 void CPlayerManager::CheckHeartButton() {
     if (healthAdButtonController) healthAdButtonController->ShowButton();
@@ -269,9 +287,13 @@ void CPlayerManager::AddItem(EBlockType pType, int pAmount, bool pShowGUI) {
     Inventory().AddItem(pType, pAmount);
 }
 
-void CPlayerManager::RemoveItem(EBlockType pType, int pAmount) { Inventory().RemoveItemAmount(pType, pAmount); }
+void CPlayerManager::RemoveItem(EBlockType pType, int pAmount) {
+    Inventory().RemoveItemAmount(pType, pAmount);
+}
 
-int CPlayerManager::GetAmountItem(EBlockType pType) const { return Inventory().GetItemAmount(pType); }
+int CPlayerManager::GetAmountItem(EBlockType pType) const {
+    return Inventory().GetItemAmount(pType);
+}
 
 void CPlayerManager::SelectItem(EBlockType pType) {
     const CBlockDataBase* shape = CConfigBlocks::GetBlockData(pType);

@@ -81,7 +81,10 @@ TEST_F(Backpack, TheBarShowsWithTheInventoryTabOnlyAndAlwaysComesBack) {
     RunFor(.5f);
     EXPECT_TRUE(IsUiShown("BottomBar"));
 
-    TapMenu("BottomBar/Backpack");
+    OpenTab("Inventory");
+    TapTimes("BottomBar/Backpack", 2);  // Opened again while it fades.
+    RunFor(1);
+    EXPECT_TRUE(IsUiShown("CrossMenu") && IsUiShown("BottomBar"));
     PressKey(Engine::Key::Back);
     RunFor(.5f);
     EXPECT_FALSE(IsUiShown("CrossMenu"));
@@ -134,6 +137,35 @@ TEST_F(Backpack, ArmorIsWornSwappedSavedAndLost) {
     TapUi("Worn/Helmet");
     EXPECT_EQ(WornArmor(), 0);
     EXPECT_THAT(Listed("Items"), ElementsAre("ItemAIronHelmet", "ItemAGoldHelmet"));
+}
+
+TEST_F(Backpack, WornArmorStillProtectsAfterARespawn) {
+    StartOnLawn();
+    Give(GoldVest, 1);
+    OpenTab("Craft");
+    TapUi("Categories/Armor");
+    EXPECT_EQ(UiText("ItemGoldVest/Ability"), "15") << "a recipe promises what the piece gives";
+    OpenTab("Armor");
+    TapUi("ItemAGoldVest");
+    CloseBackpack();
+
+    Player().GetDamage(1000);
+    RunFor(2.5f);
+    TapMenu("Death/Reward");
+    WaitForLevel();
+    EXPECT_EQ(WornArmor(), 15);
+}
+
+TEST_F(Backpack, NothingIsStoredInAChestThatHasBeenBroken) {
+    StartOnLawn();
+    const CPosition3 chest = Place(Chest, Cell(3, 0, 0)), neighbour = Place(Chest, Cell(-3, 0, 0));
+    for (const CPosition3 broken : {neighbour, chest}) {
+        OpenChest(chest);
+        World().RemoveBlock(broken, ESource::PlayerOrNPC);
+        TapMenu("Inventory/ItemStones");
+        EXPECT_EQ(Amount(Stones), 20);
+        EXPECT_FALSE(IsUiShown("ChestMenu"));
+    }
 }
 
 TEST_F(Backpack, EachChestKeepsItsStacksAcrossAReload) {

@@ -46,6 +46,18 @@ TEST_F(Hand, BareHandsDigEarthButNeverHurtStone) {
     EXPECT_FALSE(IsUiShown("Target/Bar"));
 }
 
+TEST_F(Hand, AFingerThatRestedOnTheSkyStrikesNothingLater) {
+    StartOnLawn(EGameMode::CreativeMode);
+    const CPosition3 cell = Place(Stones, Cell(0, 1, 2));
+    Hold(None);
+    LookAt(Cell(0, 9, 2));
+    PressFor(.6f);
+    RunFrames(3);
+    LookAt(cell);
+    RunFor(.5f);
+    EXPECT_EQ(BlockAt(cell), Stones);
+}
+
 TEST_F(Hand, EveryToolHitsOncePerTapAndComesBackForTheNext) {
     StartOnLawn();
     const CPosition3 cell = Cell(0, 1, 2);

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "player/inventory/inventory_manager.h"
+#include "tables/config_armor.h"
 #include "tables/config_weapons.h"
 #include "world/blocks/config_blocks.h"
 
@@ -15,9 +16,13 @@ namespace {
 /// Where the time goes in a row without a station icon.
 constexpr Engine::Vector3 timeVector1{0, 20, 0};
 
-ECraftingCombo RecipeOf(const CProductionRow& row) { return static_cast<const CCraftingItemComponent&>(row).CraftCombo; }
+ECraftingCombo RecipeOf(const CProductionRow& row) {
+    return static_cast<const CCraftingItemComponent&>(row).CraftCombo;
+}
 
-ECraftingCombo RecipeOf(const CItemWaiting& slot) { return static_cast<const CCraftingItemWaiting&>(slot).CraftCombo; }
+ECraftingCombo RecipeOf(const CItemWaiting& slot) {
+    return static_cast<const CCraftingItemWaiting&>(slot).CraftCombo;
+}
 
 }  // namespace
 
@@ -48,7 +53,7 @@ void CCraftingItemComponent::ShowAbility() {
     switch (CConfigCrafting::GetComboCategoryTab(CraftCombo)) {
         case ECraftingTab::Block: return show(0, CConfigBlocks::GetBlockData(Type)->maxHealth);
         case ECraftingTab::Food: return show(1, CConfigBlocks::GetFoodData(Type));
-        case ECraftingTab::Armor: return show(2, CConfigBlocks::GetBlockData(Type)->maxHealth);
+        case ECraftingTab::Armor: return show(2, CConfigArmor::GetArmorPower(Type));
         case ECraftingTab::Weapon: return show(3, CConfigWeapons::GetWeaponInfo(Type).damage);
         default: return;
     }
@@ -59,7 +64,9 @@ void CCraftingItemComponent::SetIntensity(float intensity) {
     abilityIcon->SetAlpha(intensity);
 }
 
-void CCraftingItemComponent::Select() { object->GetComponentInParent<CCraftingManager>()->OnSelectItem(*this); }
+void CCraftingItemComponent::Select() {
+    object->GetComponentInParent<CCraftingManager>()->OnSelectItem(*this);
+}
 
 // A queue slot
 
@@ -113,7 +120,8 @@ void CCraftingManager::ReloadMenu() {
 
 bool CCraftingManager::CheckCraftItem(ECraftingCombo recipe, int times) const {
     const auto resources = CConfigCrafting::GetResources(recipe);
-    return !resources.empty() && std::ranges::all_of(resources, [&](const SResource& stack) { return Has(stack, times); });
+    return !resources.empty() &&
+           std::ranges::all_of(resources, [&](const SResource& stack) { return Has(stack, times); });
 }
 
 bool CCraftingManager::CheckCraftComboSource(ECraftingCombo recipe) const {
@@ -173,7 +181,8 @@ void CCraftingManager::ReloadCraftPanel() {
 }
 
 void CCraftingManager::CheckCraftButton() {
-    orderButton->SetInteractable(selectedItem && selectedItem->IsActive && CheckCraftItem(selectedItem->CraftCombo, batches));
+    orderButton->SetInteractable(selectedItem && selectedItem->IsActive &&
+                                 CheckCraftItem(selectedItem->CraftCombo, batches));
 }
 
 void CCraftingManager::CraftingButtonClick() {

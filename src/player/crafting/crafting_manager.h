@@ -9,7 +9,7 @@ namespace Vornhold {
 class CCraftingItemComponent : public CProductionRow {
 public:
     Engine::Ref<Engine::Image> abilityIcon;
-    Engine::Ref<Engine::Text> abilityText;  ///< The product's health, damage or food value.
+    Engine::Ref<Engine::Text> abilityText;  ///< The product's health, damage, armor points or food value.
     Engine::Ref<Engine::Image> stationIcon;
     Engine::Ref<Engine::Transform> timeTransform;
     std::array<std::shared_ptr<Engine::Sprite>, 4> abilitySprites;  ///< Block, food, armor, weapon.

@@ -125,8 +125,9 @@ bool CHandPicker::IsTap() const {
 
 bool CHandPicker::IsTimeForTap() {
     auto& touch = Touch();
-    if (touch.firstTap || touch.hasMoved || touch.timeFromStart <= attackTapTime || touch.timeFromStart >= holdTapTime)
-        return false;
+    // A lifted finger leaves its time behind, which would strike whatever comes into view next.
+    if (!touch.isAnyTouch || touch.firstTap || touch.hasMoved) return false;
+    if (touch.timeFromStart <= attackTapTime || touch.timeFromStart >= holdTapTime) return false;
     return touch.firstTap = true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/core/debug.h"
 #include "player/crafting/crafting_manager.h"
 #include "player/crafting/melting_manager.h"
 #include "player/hand/hand_picker.h"
@@ -18,13 +19,20 @@ namespace {
 
 constexpr EBlockType empty = EBlockType::None;
 
-CInventoryManager& Inventory() { return *Game().crossMenu->inventoryManager; }
+CInventoryManager& Inventory() {
+    return *Game().crossMenu->inventoryManager;
+}
 
 }  // namespace
 
 void CBottomBarManager::Init(std::span<const EBlockType> items, int selected) {
     for (size_t i = 0; i < std::min(items.size(), barItems.size()); ++i) {
-        if (!Inventory().IsInInventory(items[i])) continue;
+        if (items[i] == empty) continue;
+        if (!Inventory().IsInInventory(items[i])) {
+            KorvoEngine::CDebug::LogError(
+                items[i], " je v spodnom panelu (BackpackItems), ale nie je v inventari (inventoryItems)");
+            continue;
+        }
         barItems[i] = items[i];
         Inventory().SetItemState(items[i], true);
     }
@@ -35,7 +43,8 @@ void CBottomBarManager::Init(std::span<const EBlockType> items, int selected) {
 void CBottomBarManager::SelectItem(int index) {
     if (Game().chestMenu->IsOpen()) return;
     const int previous = std::exchange(selectedIndex, std::clamp(index, 0, C_BOTTOMBAR_ITEMS - 1));
-    if (Game().crossMenu->IsInventoryOpen()) Inventory().SetItemState(std::exchange(barItems[selectedIndex], empty), false);
+    if (Game().crossMenu->IsInventoryOpen())
+        Inventory().SetItemState(std::exchange(barItems[selectedIndex], empty), false);
     LoadGuiItem(previous);
     ReloadSelectedGuiItem();
 }
@@ -43,9 +52,12 @@ void CBottomBarManager::SelectItem(int index) {
 void CBottomBarManager::ItemInventoryClick() {
     CCrossMenuManager& crossMenu = *Game().crossMenu;
     if (!crossMenu.IsOpen()) {
-        const auto isNear = [this](EBlockType type) { return Game().playerManager->IsBlockTypeNear(type, sourceSearchRadius); };
+        const auto isNear = [this](EBlockType type) {
+            return Game().playerManager->IsBlockTypeNear(type, sourceSearchRadius);
+        };
         crossMenu.craftingManager->IsNearCraftingTable = isNear(EBlockType::CraftingTable);
-        crossMenu.craftingManager->IsNearFurnace = crossMenu.meltingManager->IsNearFurnace = isNear(EBlockType::Furnace);
+        crossMenu.craftingManager->IsNearFurnace = crossMenu.meltingManager->IsNearFurnace =
+            isNear(EBlockType::Furnace);
         Game().handPicker->OnHandMove(0);
     }
     crossMenu.ToogleMenu();

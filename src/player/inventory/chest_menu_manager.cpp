@@ -7,14 +7,25 @@
 #include "world/chunks/world.h"
 
 namespace Vornhold {
+namespace {
+
+/// The chest that the screen shows. Null once an enemy has broken a chest: the broken one is the current one then.
+CObjectChest* StandingChest() {
+    const CWorld& world = *Game().world;
+    const auto& chest = world.currentChest;
+    return chest && world.GetChest(CPosition3(chest->position)) == chest ? chest.get() : nullptr;
+}
+
+}  // namespace
 
 void CInventoryChestMenuScript::SelectedItem(CInventoryItemComponent& view) {
-    Game().chestMenu->MoveItemToChest(view.Type(), *Game().world->currentChest);
+    if (CObjectChest* chest = StandingChest()) Game().chestMenu->MoveItemToChest(view.Type(), *chest);
 }
 
 void CChestChestMenuScript::SelectedItem(CInventoryItemComponent& view) {
-    CObjectChest& chest = *Game().world->currentChest;
-    if (const ChestItem* stack = chest.GetItem(view.Type())) Game().chestMenu->MoveItemFromChest(*stack, chest);
+    CObjectChest* chest = StandingChest();
+    if (const ChestItem* stack = chest ? chest->GetItem(view.Type()) : nullptr)
+        Game().chestMenu->MoveItemFromChest(*stack, *chest);
 }
 
 Engine::Routine CChestMenuManager::CacheMenu() {
@@ -51,7 +62,13 @@ void CChestMenuManager::Close() {
     Game().NonPauseMenuManager->CloseMenu(ENonpauseMenu::ChestMenu);
 }
 
-void CChestMenuManager::OnClosed() { Game().hudMenu->SetHudObject(Game().bottomBar->object, true, false); }
+void CChestMenuManager::OnUpdate() {
+    if (!StandingChest()) Close();
+}
+
+void CChestMenuManager::OnClosed() {
+    Game().hudMenu->SetHudObject(Game().bottomBar->object, true, false);
+}
 
 // Stacks
 

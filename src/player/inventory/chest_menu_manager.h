@@ -47,6 +47,9 @@ public:
     /// The types in the current chest.
     std::vector<EBlockType> GetAllItemsType(bool ignoreBottomBar) const override;
     void ReloadGUI(bool reloadAnyway) override;
+
+    /// Closes the screen when a chest is broken.
+    void OnUpdate() override;
 };
 
 }  // namespace Vornhold

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/math/random.h"
+#include "framework/core/debug.h"
 #include "player/inventory/armor_manager.h"
 #include "player/inventory/bottom_bar_manager.h"
 #include "player/inventory/cross_menu_manager.h"
@@ -16,9 +17,13 @@ namespace {
 
 using Items = CInventoryManager::Items;
 
-bool AmountsChange() { return Game().gameMode() == EGameMode::SurvivalMode; }
+bool AmountsChange() {
+    return Game().gameMode() == EGameMode::SurvivalMode;
+}
 
-bool IsArmor(EBlockType type) { return CConfigBlocks::GetBlockCategory(type) == EBlockCategory::Armor; }
+bool IsArmor(EBlockType type) {
+    return CConfigBlocks::GetBlockCategory(type) == EBlockCategory::Armor;
+}
 
 std::vector<EBlockType> TypesOf(const Items& items) {
     std::vector<EBlockType> types;
@@ -39,7 +44,8 @@ void CInventoryManager::Init(const Items& items, std::optional<std::span<const E
 // Amounts
 
 void CInventoryManager::AddItem(EBlockType type, int amount) {
-    if (amount <= 0 || !AmountsChange()) return;
+    if (amount <= 0) return KorvoEngine::CDebug::Log("Nic k pridani.");
+    if (!AmountsChange()) return;
     FindOrAdd(type).amount += amount;
     RefreshView(type);
     if (IsArmor(type)) Game().crossMenu->armorManager->AddItem(type);
@@ -87,7 +93,9 @@ SInventoryItem CInventoryManager::GetItem(EBlockType type) const {
     throw std::out_of_range(ToString(type) + " is not in the inventory");
 }
 
-bool CInventoryManager::IsInInventory(EBlockType type) const { return type != EBlockType::None && Find(type); }
+bool CInventoryManager::IsInInventory(EBlockType type) const {
+    return type != EBlockType::None && Find(type);
+}
 
 bool CInventoryManager::IsInInventoryAmount(EBlockType type, int amount) const {
     return type != EBlockType::None && GetItemAmount(type) >= amount;
@@ -128,7 +136,10 @@ void CInventoryManager::SwitchItems(EBlockType newType) {
 }
 
 void CInventoryManager::SetItemState(EBlockType type, bool inBottomBar) {
-    if (SInventoryItem* item = Find(type)) item->inBottomBar = inBottomBar;
+    if (type == EBlockType::None) return;
+    SInventoryItem* item = Find(type);
+    if (!item) return KorvoEngine::CDebug::LogError(type, " nenajdeny v inventari (inventoryItems)");
+    item->inBottomBar = inBottomBar;
     RefreshView(type);
 }
 
@@ -137,7 +148,9 @@ void CInventoryManager::EquipItem(EBlockType type, bool state) {
     if (!Game().bottomBar->EquipItem(type)) RefreshView(type);
 }
 
-void CInventoryManager::ReloadGUI(bool reloadAnyway) { inventoryMenuScript->ReloadGUI(reloadAnyway); }
+void CInventoryManager::ReloadGUI(bool reloadAnyway) {
+    inventoryMenuScript->ReloadGUI(reloadAnyway);
+}
 
 void CInventoryManager::RefreshView(EBlockType type) {
     const SInventoryItem* item = Find(type);

@@ -65,7 +65,8 @@ void BuildBottomBar(const GameScene& scene) {
     bar.defaultBarItemImage = SpriteOf(Surface::Slot);
     bar.selectedBarItemImage = SpriteOf(Surface::SlotLit);
     for (int i = 0; i < CBottomBarManager::C_BOTTOMBAR_ITEMS; ++i) {
-        const SlotWidget slot = node.Slot(fmt::format("Slot{}", i), Left(padding + pitch * static_cast<float>(i), 0, slotSize, slotSize));
+        const SlotWidget slot =
+            node.Slot(fmt::format("Slot{}", i), Left(padding + pitch * static_cast<float>(i), 0, slotSize, slotSize));
         slot.OnClick(bar, &CBottomBarManager::ItemClick, i);
         bar.barItemFrames[i] = slot.background;
         bar.barItemImages[i] = slot.icon;
@@ -126,14 +127,18 @@ void BuildCrossMenu(const GameScene& scene) {
     const Node screen = scene.panels.Dimmer("CrossMenu");
     auto& menu = AddScreen<CMenuCrossmenuVH, CCrossMenuManager>(scene, screen, ENonpauseMenu::Crossmenu);
     menu.tabsManager = screen.Add<KorvoEngine::CBookmarks>();
+    // An opening that had to wait for the menu to fade out finds the bar unlocked again.
+    screen.Get<CMenuCrossmenuVH>().OnMenuOpen.Add(&menu, &CCrossMenuManager::CheckBottomBarVisibility);
 
     const Node window = screen.Group("Window", windowPlace);
     menu.armorManager = BuildArmorPage(AddTab(window, menu, "Armor", Icon::shield, &CCrossMenuManager::ArmorClick));
-    menu.craftingManager = BuildCraftingPage(AddTab(window, menu, "Craft", Icon::hammer, &CCrossMenuManager::CraftClick));
+    menu.craftingManager =
+        BuildCraftingPage(AddTab(window, menu, "Craft", Icon::hammer, &CCrossMenuManager::CraftClick));
     const Page inventory = AddTab(window, menu, "Inventory", Icon::backpack, &CCrossMenuManager::BlockClick);
     EndAboveBottomBar(inventory);
     menu.inventoryManager = BuildInventoryPage(inventory);
-    menu.meltingManager = BuildMeltingPage(AddTab(window, menu, "Melting", Icon::flame, &CCrossMenuManager::MeltingClick));
+    menu.meltingManager =
+        BuildMeltingPage(AddTab(window, menu, "Melting", Icon::flame, &CCrossMenuManager::MeltingClick));
     menu.armorManager->blockManager = menu.inventoryManager;
 
     AddCloseButton(window).OnClick(menu, &CCrossMenuManager::ButtonBackToGameAction);
@@ -141,7 +146,8 @@ void BuildCrossMenu(const GameScene& scene) {
 }
 
 template <class Pane>
-Pane& AddChestPane(const Node& body, const std::string& name, std::string_view icon, Place (*side)(float, float, float)) {
+Pane& AddChestPane(const Node& body, const std::string& name, std::string_view icon,
+                   Place (*side)(float, float, float)) {
     constexpr float width = bodyWidth / 2 - 34;
     const Node node = body.Group(name, side(0, width, 0));
     node.Picture("Icon", icon, TopLeft(6, 0, 52, 52));
@@ -158,7 +164,8 @@ void BuildChestMenu(const GameScene& scene) {
 
     const Node window = screen.Group("Window", windowPlace);
     const Node body = window.Panel("Paper", Fill(0, 20, 0, 0)).Group("Body", Fill(paperMargin));
-    menu.inventoryChestMenuScript = AddChestPane<CInventoryChestMenuScript>(body, "Inventory", Icon::backpack, LeftBand);
+    menu.inventoryChestMenuScript =
+        AddChestPane<CInventoryChestMenuScript>(body, "Inventory", Icon::backpack, LeftBand);
     menu.inventoryChestMenuScript->items = menu.inventoryManager->inventoryMenuScript->items;
     menu.chestChestMenuScript = AddChestPane<CChestChestMenuScript>(body, "Chest", Icon::chest, RightBand);
     body.Picture("Store", Icon::right, At(0, 16, 48, 48), Palette::orange);
