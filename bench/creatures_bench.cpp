@@ -27,8 +27,8 @@ struct Night : Testing::AppDriver {
         debug.dayNight.enabled = debug.dayNight.nonstopNight = true;
 
         LoadScene("MainMenu");
-        CVornhold::Instance()->SetFirstStartHelpShown();
         CVornhold::Instance()->SetNewGame(EGameMode::SurvivalMode, "Bench", ETexturePack::Normal);
+        CVornhold::Instance()->SetFirstStartHelpShown();
         LoadScene("MainGame");
         const auto isReady = [] { return !Game().IsLoading() && !Game().world->HasPendingWork(); };
         if (!RunUntil(isReady, 60)) throw std::runtime_error("The level was never built");
