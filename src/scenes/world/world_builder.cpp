@@ -6,6 +6,7 @@
 #include "tables/layers.h"
 #include "world/chunks/chunk.h"
 #include "world/chunks/objects_pool_id.h"
+#include "world/meshing/chunk_shading.h"
 #include "world/meshing/torch_light.h"
 
 namespace Scenes {
@@ -71,6 +72,7 @@ Template ChunkTemplate(const CSpriteCache& cache) {
         auto& chunk = root.AddComponent<CChunk>();
         chunk.meshRenderer = AddRenderer(chunk, opaque);
         chunk.meshRendererTransparent = AddRenderer(chunk, blended);
+        root.AddComponent<CChunkShading>();
 
         chunk.meshCollider = root.AddComponent<MeshCollider>();
         chunk.meshCollider->SetEnabled(false);

@@ -3,6 +3,7 @@
 #include "world/chunks/chunk.h"
 #include "world/chunks/world.h"
 #include "world/meshing/chunk_mesher.h"
+#include "world/meshing/chunk_shading.h"
 #include "world/meshing/greedy_meshing.h"
 
 namespace Vornhold {
@@ -29,6 +30,7 @@ void CChunk::UpdateMesh() {
     SetMesh(*sharedMeshData, true);
     SetColliders(*sharedMeshData);
     visible = true;
+    object->Require<CChunkShading>().OnMeshed();
 
     if (std::exchange(firstUpdate, false)) world->Host().OnChunkLoaded(position);
 }

@@ -1,0 +1,135 @@
+#include "world/meshing/chunk_shading.h"
+
+#include <algorithm>
+
+#include "engine/render/mesh.h"
+#include "world/chunks/world.h"
+
+namespace Vornhold {
+namespace {
+
+using Engine::Vector3;
+
+constexpr int kSize = CChunk::CHUNK_SIZE;
+constexpr float kCornerShades[] = {1.f, 0.76f, 0.62f, 0.56f, 0.56f};  ///< By the cubes that crowd a vertex.
+constexpr float kEdgeLight = 0.04f;                                   ///< For each cube that is missing behind it.
+constexpr float kShadow = 0.26f;                                      ///< The light that is lost under cover.
+constexpr float kMottling = 0.07f;  ///< Vertices differ by this much at random, which hides how the tiles repeat.
+constexpr float kPlainShade = 0.94f;
+
+bool KeepsLightOut(const CBlock& block) {
+    return block.blockData && block.blockData->IsFullCube() && !block.blockData->containsAlpha;
+}
+
+/// The cubes of a chunk, of a rim of one cell around it, and of the chunks above and below all those.
+class Surroundings {
+public:
+    void Add(int x, int z, int chunkLevel, std::uint32_t column) {
+        if (x >= -1 && x <= kSize && z >= -1 && z <= kSize) columns[x + 1][z + 1] |= column << (chunkLevel + 1) * kSize;
+    }
+
+    /// Bit 0 is the cell that holds the point, the higher bits are the cells above it.
+    std::uint32_t UpFrom(Vector3 point) const {
+        const glm::ivec3 cell(glm::clamp(point + 1.5f, 0.f, kSize + 1.f));
+        return columns[cell.x][cell.z] >> (cell.y - 1 + kSize);
+    }
+
+private:
+    std::uint32_t columns[kSize + 2][kSize + 2]{};
+};
+
+/// From 0 to 1, and the same for all faces that meet at a corner of the grid.
+float Mottle(Vector3 worldPoint) {
+    const glm::uvec3 corner(glm::ivec3(glm::floor(worldPoint + 0.75f)));
+    std::uint32_t hash = corner.x * 0x9E3779B1u + corner.y * 0x85EBCA77u + corner.z * 0xC2B2AE3Du;
+    hash = (hash ^ hash >> 15) * 0x2C1B3C6Du;
+    return static_cast<float>(hash >> 24) / 255.f;
+}
+
+/// Looks at the four cells that touch the vertex in front of its face, and at the four behind it.
+float ShadeAt(const Surroundings& around, Vector3 vertex, Vector3 normal, float torchLight) {
+    constexpr std::uint32_t cover = ((1u << kSize) - 1) << 1;
+    const Vector3 leaning = glm::abs(normal);
+    const int axis = leaning.x > 0.99f ? 0 : leaning.z > 0.99f ? 2 : 1;
+    const bool isSquare = leaning[axis] > 0.99f;  // Plants and ramps take shadows only.
+
+    int crowding = 0, missing = 0, covered = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        Vector3 point = vertex;
+        point[(axis + 1) % 3] += corner & 1 ? 0.2f : -0.2f;
+        point[(axis + 2) % 3] += corner & 2 ? 0.2f : -0.2f;
+        const std::uint32_t front = around.UpFrom(point + (isSquare ? normal : Engine::Axis::up) * 0.2f);
+        if (front & cover) ++covered;
+        if (!isSquare) continue;
+        if (front & 1) {
+            ++crowding;
+        } else if (!(around.UpFrom(point - normal * 0.2f) & 1)) {
+            ++missing;
+        }
+    }
+    const float shadow = kShadow * static_cast<float>(covered) / 4.f * (1.f - torchLight);
+    return (kPlainShade + kEdgeLight * static_cast<float>(missing)) * kCornerShades[crowding] * (1.f - shadow);
+}
+
+}  // namespace
+
+void CChunkShading::OnCreate() {
+    chunk = &object->Require<CChunk>();
+    SetEnabled(false);
+}
+
+template <class Visit>
+void CChunkShading::ForEachNearby(Visit visit) {
+    for (int i = 0; i < 27; ++i) {
+        const CPosition3 offset(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
+        const CChunk* other = chunk->World().GetChunkByChunkPosition(chunk->position, offset);
+        if (other && other->visible) visit(offset, other->object->Require<CChunkShading>());
+    }
+}
+
+void CChunkShading::OnMeshed() {
+    Columns now{};
+    for (int x = 0; x < kSize; ++x) {
+        for (int y = 0; y < kSize; ++y) {
+            for (int z = 0; z < kSize; ++z) {
+                if (KeepsLightOut(chunk->blocks[x][y][z])) now[x][z] |= 1 << y;
+            }
+        }
+    }
+    const bool moved = std::exchange(origin, chunk->position) != chunk->position;
+    if (std::exchange(cubes, now) != now || moved)
+        ForEachNearby([](CPosition3, CChunkShading& other) { other.SetEnabled(true); });
+    Paint();
+}
+
+void CChunkShading::OnLateUpdate() {
+    Paint();
+}
+
+void CChunkShading::Paint() {
+    SetEnabled(false);
+    Engine::Mesh* mesh = chunk->meshRenderer->mesh.get();
+    if (!mesh) return;
+
+    Surroundings around;
+    ForEachNearby([&](CPosition3 offset, const CChunkShading& other) {
+        for (int x = 0; x < kSize; ++x) {
+            for (int z = 0; z < kSize; ++z)
+                around.Add(x + offset.x * kSize, z + offset.z * kSize, offset.y, other.cubes[x][z]);
+        }
+    });
+
+    std::vector<Engine::Color> colors(mesh->Vertices().size());
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const Vector3 vertex = mesh->Vertices()[i];
+        const float mottling = 1.f - kMottling * Mottle(chunk->position.ToVector3() + vertex);
+        const float shade =
+            std::min(ShadeAt(around, vertex, mesh->Normals()[i], mesh->LightUvs()[i].x) * mottling, 1.f);
+        // Shade is lit by the sky alone, and so a little blue.
+        colors[i] = {shade, shade * 0.94f + 0.06f, shade * 0.82f + 0.18f};
+    }
+    // Most changes next door are too far off to show, and then the mesh need not go to the device again.
+    if (colors != mesh->Colors()) mesh->SetColors(colors);
+}
+
+}  // namespace Vornhold
