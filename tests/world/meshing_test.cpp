@@ -200,5 +200,23 @@ TEST_F(Meshing, TorchLightFadesOverTenBlocksAcrossChunks) {
     EXPECT_EQ(LightAt({10, 0, 0}), 0.f);
 }
 
+TEST_F(Meshing, ShadeFollowsWhatIsBuiltAndDugInTheChunksAround) {
+    Fill(Stones, {5, 8, 5}, {14, 8, 14});
+    const auto shade = [&] {
+        RunFrames(10);
+        const Engine::Mesh& mesh = *ChunkAt({9, 8, 9}).meshRenderer->mesh;
+        return mesh.Colors().at(std::ranges::find(mesh.Vertices(), Vector3(9.5f, 8.5f, 9.5f)) - mesh.Vertices().begin()).r;
+    };
+    const float open = shade();
+
+    // Neither block shares a side with the chunk that is looked at, so that chunk gets no new mesh.
+    for (const CPosition3 cell : {CPosition3(10, 9, 10), CPosition3(10, 13, 10)}) {
+        Place(Stones, cell);
+        EXPECT_LT(shade(), open) << cell.ToString();
+        Dig(cell);
+        EXPECT_EQ(shade(), open) << cell.ToString();
+    }
+}
+
 }  // namespace
 }  // namespace Vornhold

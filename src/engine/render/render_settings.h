@@ -28,6 +28,9 @@ struct Sky {
     Color fogTint;
     /// Metres. As the fog's end comes nearer than this, fog swallows the sky, wholly at a quarter of it. 0: never.
     float hazeDistance = 0.f;
+    /// 0 to 1: a thin veil that gives the view depth. It grows from nothing at the camera to this at the fog's end.
+    float mist = 0.f;
+    Color moonlight = Color::black;  ///< Added to the ambient light as night falls.
 };
 
 /// The light and air of the running scene. A scene load resets them before the new scene is built.

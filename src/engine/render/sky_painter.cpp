@@ -187,7 +187,8 @@ void SkyPainter::AddClouds(const View& view) {
         const Vector3 direction = Direction(azimuth, 0.09f + 0.62f * nearness * nearness);
         const float halfWidth = (0.12f + 0.13f * nearness) * dice(0.8f, 1.25f) * (1.f + 0.4f * sky.overcast);
         const float sunward = 0.5f + 0.5f * glm::dot(direction, Vector3(view.block.toGlow));
-        const Vector4 glow = view.block.glow * sunward;
+        Vector4 glow = view.block.glow * sunward;
+        glow.g += glow.b * 0.45f;  // White cannot get redder, so it must lose green to turn peach.
         Hang(direction, {0.f, 1.f, 0.f}, {halfWidth, halfWidth * (0.34f + 0.14f * nearness)}, CloudUv(i % cloudShapes),
              {base.r * brightness + glow.r * 0.7f, base.g * brightness + glow.g * 0.7f,
               base.b * brightness + glow.b * 0.7f, base.a * (0.7f + 0.3f * nearness) * (1.f - view.haze)});

@@ -52,6 +52,7 @@ void View::FindSun() {
     if (sky && sky->sun) block.toGlow = Vector4(-sky->sun->Forward(), 0.f);
 
     block.ambient = RenderSettings::Current().ambient.Rgba();
+    if (sky) block.ambient += Vector4(Vector3(sky->moonlight.Rgba()) * sky->blend * sky->blend, 0.f);
     const Vector4 sum = glm::min(block.ambient + block.sunColor * 0.6f, 1.f);
     light = {sum.r, sum.g, sum.b, 1.f};
 }
@@ -63,6 +64,7 @@ void View::MixAir() {
     block.fogColor = block.horizon = block.zenith = settings.fogColor.Rgba();
     if (!sky) return;
 
+    block.fogRange.w = sky->mist / (reach * reach);
     if (settings.fog && sky->hazeDistance > 0.f) haze = 1.f - glm::smoothstep(0.25f, 1.f, reach / sky->hazeDistance);
     const float night = std::clamp(sky->blend, 0.f, 1.f);
     const auto shade = [&](Color Sky::Palette::*part) {

@@ -25,14 +25,30 @@ private:
     void OnLateUpdate() override { followers->alpha = leader->Alpha(); }
 };
 
+/// Carries the sun that is painted on the sky, so that it rises in the middle of dawn and sets in the middle of dusk.
+/// The sunlight cannot serve: it is up for twelve hours, and starts from the east after every load.
+class PaintedSun : public Behaviour {
+public:
+    Ref<CDayController> clock;
+
+private:
+    void OnLateUpdate() override {
+        constexpr float sunrise = 6, hoursUp = 14;
+        const float sinceSunrise = Repeat(clock->seconds / clock->totalSeconds * 24 - sunrise, 24);
+        const float angle =
+            pi * (sinceSunrise < hoursUp ? sinceSunrise / hoursUp : 1 + (sinceSunrise - hoursUp) / (24 - hoursUp));
+        transform->SetRotation(LookRotation(-Vector3(std::cos(angle), std::sin(angle), -.42f)));
+    }
+};
+
 CSun& AddSun(Vector3 playerPosition) {
     SceneObject& object = SceneObject::Create("Sun");
     auto& sun = object.AddComponent<CSun>();
-    sun.intensity = .42f;
+    sun.intensity = .36f;
     sun.height = 30;
     sun.sunLight = object.AddComponent<Light>();
     sun.sunLight->type = LightType::Directional;
-    sun.sunLight->color = Color::Hex(0xFFF2D8);
+    sun.sunLight->color = Color::Hex(0xFFEECC);
 
     // Just risen in the east, and a little behind the player, so that no two sides of a block are lit alike.
     const Vector3 circled = WithY(playerPosition, sun.height);
@@ -104,14 +120,18 @@ void BuildDayCycle(const GameScene& scene) {
     SceneObject& host = SceneObject::Create("DayController");
     auto& day = host.AddComponent<CDayController>();
     day.sun = AddSun(game.playerTransform->Position());
-    day.ambientDayIntensity = .8f;
-    day.ambientNightIntensity = .38f;
+    day.ambientDayIntensity = .92f;
+    day.ambientNightIntensity = .36f;
     day.FogColorDay = Color::Hex(0xBFE0F2);
-    day.FogColorNight = Color::Hex(0x0B1024);
+    day.FogColorNight = Color::Hex(0x16223F);
     day.chunkMaterial = game.spriteCache->chunkMaterialNonTransparent;
     day.chunkTransparentMaterial = game.spriteCache->chunkMaterialTransparent;
     day.skybox = std::make_shared<Sky>();
-    day.skybox->sun = day.sun->transform;
+    day.skybox->mist = .3f;
+    day.skybox->moonlight = {.01f, .14f, .34f};  // Blue enough to outweigh the red that dusk leaves in the light.
+    auto& paintedSun = host.AddChild("PaintedSun").AddComponent<PaintedSun>();
+    paintedSun.clock = day;
+    day.skybox->sun = paintedSun.transform;
     day.uiText = scene.hud.Toast("Clock", TopRight(100, 22, 200, 52)).label;
     day.uiText->SetText("07:00 第1天");
     day.nightBeginsFadeComponent = AddNightBanner(scene.notices);

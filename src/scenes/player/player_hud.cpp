@@ -94,10 +94,10 @@ void BuildCompass(Node hud) {
 
 CHealthSlider& BuildTargetBar(Node hud) {
     // In a group, because the HUD shows and hides its own children as it sees fit.
-    const Node bar = hud.Group("Target", Top(0, 78, 220, 30)).Group("Bar").Hidden();
+    const Node bar = hud.Group("Target", Top(0, 70, 170, 26)).Group("Bar").Hidden();
     auto& target = bar.Add<CHealthSlider>();
-    target.slider = bar.Meter("Meter", Fill(), Palette::red, 100);
-    target.text = bar.Label("Value", "", Fill(), 20, Ink::Light);
+    target.slider = bar.Meter("Meter", Fill(), Palette::gold, 100);
+    target.text = bar.Label("Value", "", Fill(), 18, Ink::Light);
     return target;
 }
 

@@ -15,7 +15,8 @@ namespace {
 using namespace Engine;
 using namespace Vornhold;
 
-constexpr Color kFlameColor{1.f, 0.76f, 0.45f, 1.f};
+constexpr Color kFlameColor{1.f, 0.66f, 0.28f, 1.f};
+constexpr Color kTerrainTint{1.1f, 1.1f, 1.1f};  ///< Gives back most of what the chunks' shading takes.
 constexpr int kTorchLightPoolSize = 8;
 constexpr float kTorchTriggerRadius = 6.f;  ///< Metres; with a chunk's search radius it covers all that a torch lights.
 
@@ -52,6 +53,7 @@ std::shared_ptr<Material> HeldMaterial(BlendMode blend) {
 CSpriteCache& AddSpriteCache(SceneObject& object) {
     auto& cache = object.AddComponent<CSpriteCache>();
     cache.chunkMaterialNonTransparent = ChunkMaterial(BlendMode::Opaque);
+    cache.chunkMaterialNonTransparent->color = kTerrainTint;
     cache.chunkMaterialTransparent = ChunkMaterial(BlendMode::Alpha);
     cache.inHandMaterialNonTransparent = HeldMaterial(BlendMode::Opaque);
     cache.inHandMaterialTransparent = HeldMaterial(BlendMode::Alpha);

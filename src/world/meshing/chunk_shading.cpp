@@ -11,11 +11,11 @@ namespace {
 using Engine::Vector3;
 
 constexpr int kSize = CChunk::CHUNK_SIZE;
+constexpr float kPlainShade = 0.8f;  ///< Flat, open ground; below 1, to leave room for the edges.
 constexpr float kCornerShades[] = {1.f, 0.76f, 0.62f, 0.56f, 0.56f};  ///< By the cubes that crowd a vertex.
-constexpr float kEdgeLight = 0.04f;                                   ///< For each cube that is missing behind it.
+constexpr float kEdgeLight = 0.1f;                                   ///< For each cube that is missing behind it.
 constexpr float kShadow = 0.26f;                                      ///< The light that is lost under cover.
-constexpr float kMottling = 0.07f;  ///< Vertices differ by this much at random, which hides how the tiles repeat.
-constexpr float kPlainShade = 0.94f;
+constexpr float kMottling = 0.06f;  ///< Vertices differ by this much at random, which hides how the tiles repeat.
 
 bool KeepsLightOut(const CBlock& block) {
     return block.blockData && block.blockData->IsFullCube() && !block.blockData->containsAlpha;
@@ -71,6 +71,15 @@ float ShadeAt(const Surroundings& around, Vector3 vertex, Vector3 normal, float 
     return (kPlainShade + kEdgeLight * static_cast<float>(missing)) * kCornerShades[crowding] * (1.f - shadow);
 }
 
+/// Crossed plants would be dark on every side that the sun misses. Lit from above, they match the ground.
+void LightPlantsFromAbove(Engine::Mesh& mesh) {
+    std::vector<Vector3> normals = mesh.Normals();
+    for (Vector3& normal : normals) {
+        if (std::abs(normal.x * normal.z) > 0.499f) normal = normal * 0.28f + Engine::Axis::up * 0.96f;
+    }
+    mesh.SetNormals(normals);
+}
+
 }  // namespace
 
 void CChunkShading::OnCreate() {
@@ -88,6 +97,8 @@ void CChunkShading::ForEachNearby(Visit visit) {
 }
 
 void CChunkShading::OnMeshed() {
+    if (const auto& mesh = chunk->meshRenderer->mesh) LightPlantsFromAbove(*mesh);
+
     Columns now{};
     for (int x = 0; x < kSize; ++x) {
         for (int y = 0; y < kSize; ++y) {
@@ -125,8 +136,8 @@ void CChunkShading::Paint() {
         const float mottling = 1.f - kMottling * Mottle(chunk->position.ToVector3() + vertex);
         const float shade =
             std::min(ShadeAt(around, vertex, mesh->Normals()[i], mesh->LightUvs()[i].x) * mottling, 1.f);
-        // Shade is lit by the sky alone, and so a little blue.
-        colors[i] = {shade, shade * 0.94f + 0.06f, shade * 0.82f + 0.18f};
+        // Shade is lit by the sky alone, and so a little blue; edges come out a little yellow.
+        colors[i] = {shade, Engine::Lerp(shade, kPlainShade, 0.08f), Engine::Lerp(shade, kPlainShade, 0.28f)};
     }
     // Most changes next door are too far off to show, and then the mesh need not go to the device again.
     if (colors != mesh->Colors()) mesh->SetColors(colors);

@@ -23,10 +23,10 @@ vec3 SkyColor(vec3 direction) {
     nearSun *= nearSun;
     vec3 color = mix(fogColor.rgb, horizon.rgb, clamp(direction.y * 100.0 + 1.0, 0.0, 1.0));
     color = mix(zenith.rgb, color, low);
-    return color + glow.rgb * (nearSun * nearSun * low * clamp(direction.y * 5.0 + 1.0, 0.0, 1.0));
+    return color + glow.rgb * (nearSun * nearSun * low * clamp(direction.y * 2.5 + 1.0, 0.0, 1.0));
 }
 
-float Fog(float away) { return clamp(away * fogRange.x + fogRange.y, 0.0, 1.0); }
+float Fog(float away) { return min(max(away * fogRange.x + fogRange.y, away * away * fogRange.w), 1.0); }
 )";
 
 // uParams: light map offset, how much the fog hides, how much of its colour it adds.

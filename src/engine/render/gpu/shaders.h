@@ -39,7 +39,7 @@ inline constexpr int maxPointLights = 4;
 struct ViewBlock {
     Matrix4 viewProjection{1.f};  ///< Of positions relative to the camera, which keeps far-off places steady.
     Vector4 camera{0.f};          ///< xyz: position. w: seconds.
-    Vector4 fogRange{0.f};        ///< Fog = distance * x + y. z: the sky's radius.
+    Vector4 fogRange{0.f};        ///< Fog = distance * x + y, or mist = distance squared * w. z: the sky's radius.
     Vector4 fogColor{0.f};
     Vector4 horizon{0.f};
     Vector4 zenith{0.f};
