@@ -22,6 +22,7 @@ class CUtility {
 public:
     static constexpr Engine::Vector3 rotateYPlus90{0.f, 90.f, 0.f};
     static constexpr Engine::Vector3 rotateYPlus180{0.f, 180.f, 0.f};
+    static constexpr Engine::Quaternion QuaternionIdentity = Engine::noRotation;
     /// A ray test that hit nothing.
     static const Engine::RaycastHit emptyHit;
 

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "framework/core/singleton.h"
+
+namespace Engine {
+class Font;
+struct TextStyle;
+}  // namespace Engine
 
 /// Places for development settings and markers. None of them does anything in a running game.
 namespace KorvoEngine {
@@ -14,10 +20,13 @@ public:
     float debugPosition = 0;
     float debugMarginTop = 0;
     float fontSize = 4;
+    std::shared_ptr<Engine::Font> customFont;
     bool enableDraw = true;
     bool drawPerformanceStats = false;
     int frames = 0;
     float fps = 0;
+    std::shared_ptr<Engine::TextStyle> fpsCounterStyle;
+    std::shared_ptr<Engine::TextStyle> logStyle;
     std::map<std::string, std::string> stack;
 };
 

@@ -36,11 +36,11 @@ std::optional<CResourcesPool::TemplateInfo> CResourcesPool::Inspect(const Templa
     return info;
 }
 
-CResourcesPool::CResourcesPool(Template pooled, int initialCacheSize, Transform* parent)
+CResourcesPool::CResourcesPool(Template pooled, int initialCacheSize, Transform* parentSingleton)
     : recipe(std::move(pooled)), initialCacheSize(initialCacheSize) {
     const int id = Inspect(recipe).value_or(TemplateInfo{}).id;
     parentObject = SceneObject::Create(std::to_string(id)).transform;
-    parentObject->SetParent(parent);
+    parentObject->SetParent(parentSingleton);
     if (initialCacheSize > 0) CreateResources(initialCacheSize);
 }
 

@@ -62,8 +62,8 @@ public:
     /// What a template's `CPoolIdBase` says; none when it has none.
     static std::optional<TemplateInfo> Inspect(const Engine::Template& recipe);
 
-    /// Makes a holder object under `parent`, named by the pool id, and the first copies in it.
-    CResourcesPool(Engine::Template recipe, int initialCacheSize, Engine::Transform* parent);
+    /// Makes a holder object under `parentSingleton`, named by the pool id, and the first copies in it.
+    CResourcesPool(Engine::Template recipe, int initialCacheSize, Engine::Transform* parentSingleton);
 
     /// Takes a copy and gives its `T`; null, with an error in the log, when it has none.
     template <class T = CPoolIdBase>

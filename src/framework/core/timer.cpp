@@ -22,21 +22,21 @@ RoutineHandle CTimerExtensionsForComponent::Timer(Behaviour& component, Action a
 Routine CTimerExtensionsForComponent::Invoker(Action action, float delay, int count, float pause, bool useTimeScale,
                                               bool infinite) {
     // Summed as floats, the frames of a countdown of some hours would be off by minutes.
-    double elapsed = 0;
-    while (elapsed < delay) {
-        elapsed += GetDeltaTime(useTimeScale);
+    double currentTimer = 0;
+    while (currentTimer < delay) {
+        currentTimer += GetDeltaTime(useTimeScale);
         co_await NextFrame();
     }
     action();
-    elapsed = 0;
+    currentTimer = 0;
     --count;
 
     while (count > 0 || infinite) {
-        if (elapsed < pause) {
-            elapsed += GetDeltaTime(useTimeScale);
+        if (currentTimer < pause) {
+            currentTimer += GetDeltaTime(useTimeScale);
         } else {
             if (count > 0) --count;
-            elapsed = 0;
+            currentTimer = 0;
             action();
         }
         co_await NextFrame();

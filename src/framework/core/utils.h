@@ -96,9 +96,9 @@ public:
 
     /// The arguments' texts in order. A null adds nothing, and an array adds each of its elements.
     std::string ToString(const auto&... arguments) {
-        buffer.clear();
+        stringBuilder.clear();
         (Append(arguments), ...);
-        return fmt::to_string(buffer);
+        return fmt::to_string(stringBuilder);
     }
 
 private:
@@ -107,11 +107,11 @@ private:
         if constexpr (std::ranges::range<T> && !std::convertible_to<T, std::string_view>) {
             for (const auto& element : value) Append(element);
         } else if constexpr (!std::is_null_pointer_v<T>) {
-            fmt::format_to(std::back_inserter(buffer), "{}", value);
+            fmt::format_to(std::back_inserter(stringBuilder), "{}", value);
         }
     }
 
-    fmt::basic_memory_buffer<char, 64> buffer;
+    fmt::basic_memory_buffer<char, 64> stringBuilder;
 };
 
 struct CKorvoEngine {

@@ -40,9 +40,9 @@ std::vector<int> CVersionAsset::GetVersionArray(std::string_view version) {
     return numbers;
 }
 
-bool CVersionAsset::IsThereANewVersion(std::string_view newVersion) {
+bool CVersionAsset::IsThereANewVersion(std::string_view newVer) {
     const std::vector<int> current = GetVersionArray(BundleVersion());
-    const std::vector<int> offered = GetVersionArray(newVersion);
+    const std::vector<int> offered = GetVersionArray(newVer);
     if (current.size() < 2 || offered.size() < 2) return false;
     const auto rank = [](const std::vector<int>& parts) { return std::int64_t{parts[0]} * 1000 + parts[1]; };
     return rank(offered) > rank(current);

@@ -26,7 +26,7 @@ public:
     /// The numbers between the points, 0 for a part that is no number; none for an empty text.
     static std::vector<int> GetVersionArray(std::string_view version);
     /// Compares major and minor only, and is false when either version lacks one of them.
-    static bool IsThereANewVersion(std::string_view newVersion);
+    static bool IsThereANewVersion(std::string_view newVer);
 };
 
 }  // namespace KorvoEngine

@@ -13,7 +13,13 @@ constexpr float settleSpeed = 10;  ///< Per second.
 }  // namespace
 
 CCameraShaker::CTremor::CTremor(float duration, float speed, float magnitude)
-    : duration(duration), speed(speed), magnitude(magnitude), randomStart(Random::Range(-1000.f, 1000.f)) {}
+    : duration(duration), speed(speed), magnitude(magnitude) {
+    ResetStartPos();
+}
+
+void CCameraShaker::CTremor::ResetStartPos() {
+    randomStart = Random::Range(-1000.f, 1000.f);
+}
 
 Vector2 CCameraShaker::CTremor::Offset() const {
     const float t = duration > 0 ? timer / duration : 1;
@@ -56,7 +62,10 @@ void CCameraShaker::StartFire(float speed, float magnitude, float loopDuration) 
 Vector2 CCameraShaker::GetFireShake() {
     if (!fireInfo) return {};
     fireInfo->timer += Time::Delta();
-    if (fireInfo->timer > fireInfo->duration) StartFire(fireInfo->speed, fireInfo->magnitude, fireInfo->duration);
+    if (fireInfo->timer > fireInfo->duration) {
+        fireInfo->ResetStartPos();
+        fireInfo->timer = 0;
+    }
     return fireInfo->Offset();
 }
 

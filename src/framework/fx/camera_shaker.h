@@ -33,10 +33,15 @@ private:
     struct CTremor {
         CTremor(float duration, float speed, float magnitude);
         Engine::Vector2 Offset() const;
+        /// Moves to another, random stretch.
+        void ResetStartPos();
 
-        float duration, speed, magnitude, randomStart;
+        float duration, speed, magnitude;
+        float randomStart = 0;
         float timer = 0;
     };
+    /// A tremor whose duration is that of one loop.
+    using CFireInfo = CTremor;
     struct CShaker {
         CTremor tremor;
         Engine::RoutineHandle enumerator{};
@@ -46,7 +51,7 @@ private:
     void ForgetEndedShakes();
 
     std::list<CShaker> shakeOffsets;
-    std::optional<CTremor> fireInfo;
+    std::optional<CFireInfo> fireInfo;
     Engine::Vector3 originalPosition{};
 };
 

@@ -36,7 +36,7 @@ void CDecalManager::AddDecal(Transform& target, Vector3 midPoint, Quaternion rot
 }
 
 void CDecalManager::OnUpdate() {
-    for (auto& cut : runningThreads) {
+    for (CDecalThread& cut : runningThreads) {
         if (cut.valid() && cut.wait_for(std::chrono::seconds(0)) == std::future_status::ready) cut.get().CreateDecal();
         if (cut.valid() || queuedDecals.empty()) continue;
         cut = std::async(std::launch::async, Cut, std::move(queuedDecals.front()));

@@ -29,7 +29,10 @@ public:
     void OnUpdate() override;
 
 private:
-    std::vector<std::future<CDecalMeshCutter>> runningThreads;
+    /// A cut on a thread of its own, which gives the cutter back when it is done.
+    using CDecalThread = std::future<CDecalMeshCutter>;
+
+    std::vector<CDecalThread> runningThreads;
     std::deque<CDecalMeshCutter> queuedDecals;
     float offset = 0;
 };

@@ -29,8 +29,8 @@ CDecalPlanes::CDecalPlanes(Vector3 midPoint, Quaternion rotation, Quaternion vic
 }
 
 CDecalMeshCutter::CDecalMeshCutter(std::span<Transform* const> targets, Vector3 midPoint, Quaternion rotation,
-                                   std::shared_ptr<Material> material, float size, float offset)
-    : midPoint(midPoint), decalRotation(rotation), material(std::move(material)), size(size), offset(offset) {
+                                   std::shared_ptr<Material> material, float size, float offset) {
+    Init(midPoint, rotation, std::move(material), size, offset);
     for (const Transform* target : targets) {
         const auto& mesh = target->object->Require<MeshRenderer>().mesh;
         if (!mesh) throw std::invalid_argument(target->object->name + " has no mesh to put a decal on");
@@ -42,6 +42,15 @@ CDecalMeshCutter::CDecalMeshCutter(std::span<Transform* const> targets, Vector3 
         decalObjects.push_back(
             {std::move(indices), mesh->Vertices(), mesh->Normals(), planes, target->Rotation(), target->Position()});
     }
+}
+
+void CDecalMeshCutter::Init(Vector3 point, Quaternion rotation, std::shared_ptr<Material> decalMaterial, float halfEdge,
+                            float lift) {
+    midPoint = point;
+    decalRotation = rotation;
+    material = std::move(decalMaterial);
+    size = halfEdge;
+    offset = lift;
 }
 
 void CDecalMeshCutter::GetDecalRenderer() {
@@ -60,26 +69,37 @@ void CDecalMeshCutter::GetDecalRenderer() {
     }
 }
 
+CDecalMeshCutter::ETriagnePosition CDecalMeshCutter::ProcessTriangleFirstpass(const Triangle& triangle,
+                                                                              const Plane& plane) {
+    const auto isOutside = [&plane](Vector3 corner) { return plane.IsOutside(corner); };
+    if (std::ranges::all_of(triangle, isOutside)) return ETriagnePosition::Right;
+    return std::ranges::any_of(triangle, isOutside) ? ETriagnePosition::Intersact : ETriagnePosition::Left;
+}
+
 void CDecalMeshCutter::ProcessBorderTriangle(const CDecalObject& target, Triangle triangle, std::size_t firstPlane) {
     for (std::size_t index = firstPlane; index < target.Planes.Planes.size(); ++index) {
-        const Plane& plane = target.Planes.Planes[index];
-        const auto isOutside = [&plane](Vector3 corner) { return plane.IsOutside(corner); };
-        const auto outside = std::ranges::count_if(triangle, isOutside);
-        if (outside == 0) continue;
-        if (outside == 3) return;
-
-        // The corner that is alone on its side goes first. Rotating the corners keeps the side that the triangle faces.
-        const auto isAlone = [&](Vector3 corner) { return isOutside(corner) == (outside == 1); };
-        std::ranges::rotate(triangle, std::ranges::find_if(triangle, isAlone));
-        const auto [alone, second, third] = triangle;
-        if (outside == 2) {
-            triangle = {alone, GetIntersactPoint(plane, second, alone), GetIntersactPoint(plane, third, alone)};
-        } else {
-            triangle[0] = GetIntersactPoint(plane, alone, second);
-            ProcessBorderTriangle(target, {triangle[0], third, GetIntersactPoint(plane, alone, third)}, index + 1);
-        }
+        const ETriagnePosition position = ProcessTriangleFirstpass(triangle, target.Planes.Planes[index]);
+        if (position == ETriagnePosition::Right) return;
+        if (position == ETriagnePosition::Intersact) triangle = CheckBorderTriangle(target, triangle, index);
     }
     AddTriangle(target, triangle);
+}
+
+CDecalMeshCutter::Triangle CDecalMeshCutter::CheckBorderTriangle(const CDecalObject& target, Triangle triangle,
+                                                                 std::size_t planeIndex) {
+    const Plane& plane = target.Planes.Planes[planeIndex];
+    const auto isOutside = [&plane](Vector3 corner) { return plane.IsOutside(corner); };
+    const bool oneOutside = std::ranges::count_if(triangle, isOutside) == 1;
+
+    // The corner that is alone on its side goes first. Rotating the corners keeps the side that the triangle faces.
+    const auto isAlone = [&](Vector3 corner) { return isOutside(corner) == oneOutside; };
+    std::ranges::rotate(triangle, std::ranges::find_if(triangle, isAlone));
+    const auto [alone, second, third] = triangle;
+    if (!oneOutside) return {alone, GetIntersactPoint(plane, second, alone), GetIntersactPoint(plane, third, alone)};
+
+    const Vector3 crossing = GetIntersactPoint(plane, alone, second);
+    ProcessBorderTriangle(target, {crossing, third, GetIntersactPoint(plane, alone, third)}, planeIndex + 1);
+    return {crossing, second, third};
 }
 
 void CDecalMeshCutter::AddTriangle(const CDecalObject& target, const Triangle& triangle) {
@@ -90,12 +110,12 @@ void CDecalMeshCutter::AddTriangle(const CDecalObject& target, const Triangle& t
 }
 
 SceneObject& CDecalMeshCutter::CreateDecal() const {
-    std::vector<int> indices(finalVerts.size());
-    std::iota(indices.begin(), indices.end(), 0);
+    std::vector<int> finalIndicies(finalVerts.size());
+    std::iota(finalIndicies.begin(), finalIndicies.end(), 0);
     auto mesh = std::make_shared<Mesh>();
     mesh->SetVertices(finalVerts);
     mesh->SetUvs(finalUvs);
-    mesh->SetTriangles(indices);
+    mesh->SetTriangles(finalIndicies);
     mesh->RecalculateNormals();
 
     SceneObject& decal = SceneObject::Create("Decal");

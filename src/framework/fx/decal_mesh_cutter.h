@@ -34,6 +34,11 @@ struct CDecalPlanes {
 /// scale is ignored. Only `GetDecalRenderer` may run on another thread than the main one.
 class CDecalMeshCutter {
 public:
+    /// How many corners of a triangle lie outside one plane: none, some or all.
+    enum class ETriagnePosition { Left = 0, Intersact = 1, Right = 2 };
+
+    static constexpr bool DebugEnabled = true;
+
     /// Copies what it needs of the targets, each of which must have a mesh renderer with a mesh.
     /// `size` is half the cube's edge, and `offset` how far the decal is lifted off the surface, in metres.
     CDecalMeshCutter(std::span<Engine::Transform* const> targets, Engine::Vector3 midPoint, Engine::Quaternion rotation,
@@ -42,6 +47,9 @@ public:
                      std::shared_ptr<Engine::Material> material, float size, float offset)
         : CDecalMeshCutter(std::array{&target}, midPoint, rotation, std::move(material), size, offset) {}
 
+    /// Sets the decal's values anew. The box that cuts the targets stays where the constructor put it.
+    void Init(Engine::Vector3 point, Engine::Quaternion rotation, std::shared_ptr<Engine::Material> decalMaterial,
+              float halfEdge, float lift);
     /// Does the cutting, on the copies alone.
     void GetDecalRenderer();
     /// Makes the object "Decal" that shows the result.
@@ -60,16 +68,19 @@ private:
         Engine::Vector3 Position;
     };
 
+    static ETriagnePosition ProcessTriangleFirstpass(const Triangle& triangle, const Plane& plane);
     /// Adds what lies inside the planes from `firstPlane` on.
     void ProcessBorderTriangle(const CDecalObject& target, Triangle triangle, std::size_t firstPlane);
+    /// Cuts a triangle that crosses that plane. Where a quadrangle is left, its other half is processed on its own.
+    Triangle CheckBorderTriangle(const CDecalObject& target, Triangle triangle, std::size_t planeIndex);
     void AddTriangle(const CDecalObject& target, const Triangle& triangle);
 
     std::vector<CDecalObject> decalObjects;
-    Engine::Vector3 midPoint;
-    Engine::Quaternion decalRotation;
+    Engine::Vector3 midPoint{};
+    Engine::Quaternion decalRotation = Engine::noRotation;
     std::shared_ptr<Engine::Material> material;
-    float size;
-    float offset;
+    float size = 0;
+    float offset = 0;
 
     std::vector<Engine::Vector3> finalVerts;  ///< In world space, three for each triangle.
     std::vector<Engine::Vector2> finalUvs;

@@ -14,7 +14,7 @@ constexpr float faintestFlash = 0.01f;
 
 }  // namespace
 
-void CPainHudBase::OnCreate() {
+void CPainHudBase::Init() {
     for (int i = 0; i < initialPoolSize; ++i) AddFreeArrow();
 }
 

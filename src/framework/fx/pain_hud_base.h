@@ -34,7 +34,10 @@ public:
     /// Raises the flash; a damage of 0 clears it.
     void DoBloodEffect(float damage);
 
-    void OnCreate() override;
+    /// Fills the pool of arrows.
+    void Init();
+
+    void OnCreate() override { Init(); }
     void OnLateUpdate() override;
 
 private:

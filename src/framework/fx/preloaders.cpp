@@ -65,9 +65,9 @@ void CAssetGPULoader::SnapshotObject(SceneObject& target) {
     const Vector3 position = target.transform->Position();
     transform->SetPosition(position + Axis::up * snapshotHeight);
     transform->LookAt(position, Axis::forward);
-    auto& camera = object->Require<Camera>();
-    camera.Render();
-    camera.target = nullptr;
+    auto& activeCamera = object->Require<Camera>();
+    activeCamera.Render();
+    activeCamera.target = nullptr;
 }
 
 }  // namespace KorvoEngine

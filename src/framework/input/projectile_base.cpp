@@ -70,9 +70,9 @@ void CProjectileFlight::OnUpdate() {
 
 void CProjectileFlight::UpdateVisibility() {
     if (roughlyDistance > range || doDestroy) {
-        const float fill = Clamp01(1 - (roughlyDistance - destroyDistance) / lenght);
-        trail->OwnMaterial().fillAmount = fill;
-        if (fill <= 0) DestroyProjectile();
+        const float trailCuttout = Clamp01(1 - (roughlyDistance - destroyDistance) / lenght);
+        trail->OwnMaterial().fillAmount = trailCuttout;
+        if (trailCuttout <= 0) DestroyProjectile();
     } else if (handleVisibility && roughlyDistance > showTraceRange) {
         trailTintWeight = Clamp01(trailTintWeight + Time::Delta() / showingSpeed);
         handleVisibility = trailTintWeight < 1;

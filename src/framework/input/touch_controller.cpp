@@ -24,7 +24,7 @@ void CTouchController::Reset() {
 
 bool CTouchController::IsTracked(const Touch& touch) const {
     // Ids are reused, so the finger that ends a pause often has the id of the one that was lifted during it.
-    return tracked && touch.id == tracked->fingerId && touch.beganAtFrame == tracked->beganAtFrame;
+    return touchData && touch.id == touchData->lastFingerid && touch.beganAtFrame == touchData->beganAtFrame;
 }
 
 void CTouchController::Update() {
@@ -45,8 +45,8 @@ void CTouchController::Begin(const Touch& touch) {
     const auto covers = [&touch](const RectTransform* area) {
         return area && area->object->IsActive() && area->ContainsScreenPoint(touch.position);
     };
-    if (tracked || std::ranges::any_of(uiObjectsToIgnore, covers)) return;
-    tracked = TouchInfo{touch.id, touch.beganAtFrame, Time::Now(), touch.position};
+    if (touchData || std::ranges::any_of(uiObjectsToIgnore, covers)) return;
+    touchData = TouchInfo{touch.id, touch.beganAtFrame, Time::Now(), touch.position};
     startPosition = lastTouchPosition = touch.position;
     firstTap = hasMoved = false;
     isAnyTouch = true;
@@ -54,8 +54,8 @@ void CTouchController::Begin(const Touch& touch) {
 }
 
 void CTouchController::Move(const Touch& touch) {
-    if (Distance(tracked->startPos, touch.position) > minimumTouchMovementPx) hasMoved = true;
-    timeFromStart = Time::Now() - tracked->startTime;
+    if (Distance(touchData->startPos, touch.position) > minimumTouchMovementPx) hasMoved = true;
+    timeFromStart = Time::Now() - touchData->startTime;
 
     const Vector2 motion(touch.delta.y, touch.delta.x);
     if (progressiveMovement) {
@@ -77,10 +77,10 @@ void CTouchController::Move(const Touch& touch) {
 void CTouchController::Rest(const Touch& touch) {
     if (isHold) return;
     lastTouchPosition = touch.position;
-    timeFromStart = Time::Now() - tracked->startTime;
+    timeFromStart = Time::Now() - touchData->startTime;
     if (hasMoved || timeFromStart <= holdDelay) return;
     isHold = true;
-    tracked->startPos = touch.position;
+    touchData->startPos = touch.position;
 }
 
 void CTouchController::End(const Touch& touch) {
@@ -93,7 +93,7 @@ void CTouchController::End(const Touch& touch) {
 }
 
 void CTouchController::Release() {
-    tracked.reset();
+    touchData.reset();
     isHold = isAnyTouch = false;
 }
 

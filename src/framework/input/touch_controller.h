@@ -43,7 +43,7 @@ public:
 
 private:
     struct TouchInfo {
-        int fingerId;
+        int lastFingerid;
         std::int64_t beganAtFrame;
         float startTime;
         Engine::Vector2 startPos;
@@ -56,7 +56,7 @@ private:
     void End(const Engine::Touch& touch);
     void Release();
 
-    std::optional<TouchInfo> tracked;
+    std::optional<TouchInfo> touchData;
     float minimumTouchMovementPx = 0;
     Engine::Vector2 lastTouchDeltaIntern{};
 };

@@ -13,9 +13,9 @@ using namespace Engine;
 
 namespace {
 
-constexpr AnimatorId openState = "Open";
-constexpr AnimatorId closeState = "Close";
-constexpr AnimatorId emptyState = "Empty";
+constexpr AnimatorId openStateHash = "Open";
+constexpr AnimatorId closeStateHash = "Close";
+constexpr AnimatorId emptyStateHash = "Empty";
 
 }  // namespace
 
@@ -52,8 +52,12 @@ void CMenuBase::SetMenuActive(bool state, bool sendEvents) {
     if (useSetActive) {
         object->SetActive(state);
     } else {
-        canvas()->SetEnabled(state);
+        SetCanvasActive(state);
     }
+}
+
+void CMenuBase::SetCanvasActive(bool state) {
+    canvas()->SetEnabled(state);
 }
 
 Routine CMenuBase::Open(bool playAnim) {
@@ -74,18 +78,18 @@ Routine CMenuBase::Close(bool closeInterupted, bool playAnim) {
 Routine CMenuBase::TryPlayAnimatorState(bool open, bool playAnim) {
     if (!animatorComponent) co_return;
     Animator& animator = *animatorComponent;
-    const AnimatorId wanted = open ? openState : closeState;
+    const AnimatorId wanted = open ? openStateHash : closeStateHash;
     if (!playAnim) {
         animator.Play(wanted, 1);
         co_return;
     }
 
     // One animation reverses the other from where that stands. Its time runs on past its end, hence the clamp.
-    const bool reversing = animator.CurrentState() == (open ? closeState : openState);
+    const bool reversing = animator.CurrentState() == (open ? closeStateHash : openStateHash);
     animator.Play(wanted, reversing ? Clamp01(1 - animator.NormalizedTime()) : 0);
     do {
         co_await NextFrame();
-    } while (animatorComponent->NormalizedTime() <= 1 && animatorComponent->CurrentState() != emptyState);
+    } while (animatorComponent->NormalizedTime() <= 1 && animatorComponent->CurrentState() != emptyStateHash);
 }
 
 void CMenuBase::OnOpen() {
@@ -121,7 +125,7 @@ void CMenuConfirmDialog::Show(std::string_view message, bool asksQuestion) {
     noButton->SetActive(asksQuestion);
     if (closeButton) closeButton->SetActive(!asksQuestion);
     content->SetText(message);
-    okChosen = false;
+    selectedAction = &onClose;
 }
 
 void CMenuConfirmDialog::InitAsInfo(std::string_view message, Action closed) {
@@ -137,18 +141,18 @@ void CMenuConfirmDialog::InitAsConfirm(std::string_view message, Action confirme
 
 void CMenuConfirmDialog::button_Ok() {
     // A tap on a dialog that is already fading out must not answer its next question.
-    okChosen = IsActive();
+    selectedAction = IsActive() ? &onOk : &onClose;
     CloseThisMenu();
 }
 
 void CMenuConfirmDialog::button_Close() {
-    okChosen = false;
+    selectedAction = &onClose;
     CloseThisMenu();
 }
 
 Routine CMenuConfirmDialog::Close(bool closeInterupted, bool playAnim) {
     // A copy, because the action may give the dialog its next question.
-    if (const Action chosen = std::exchange(okChosen, false) ? onOk : onClose) chosen();
+    if (const Action chosen = *std::exchange(selectedAction, &onClose)) chosen();
     return CMenuBase::Close(closeInterupted, playAnim);
 }
 

@@ -69,6 +69,7 @@ protected:
     Engine::Ref<CMenuManager> manager;
 
 private:
+    void SetCanvasActive(bool state);
     Engine::Routine TryPlayAnimatorState(bool open, bool playAnim);
 
     EMenuState menuState = EMenuState::Opened;
@@ -111,7 +112,7 @@ private:
 
     Action onClose;
     Action onOk;
-    bool okChosen = false;
+    const Action* selectedAction = &onClose;
     bool isInited = false;
 };
 

@@ -32,6 +32,11 @@ void ReportState(int menuId) {
     if (row != std::end(reportedStates) && *stateReporter) (*stateReporter)(row->state);
 }
 
+/// Puts the popup that is to be shown earlier first.
+struct PriorityComparer {
+    bool operator()(const CMenuPopup* a, const CMenuPopup* b) const { return a->priority > b->priority; }
+};
+
 /// The list, once it is known to have no empty slot.
 template <class Slot>
 const std::vector<Slot>& Filled(const std::vector<Slot>& slots, fmt::format_string<std::size_t&> complaint) {
@@ -98,7 +103,7 @@ bool CMenuManager::IsMenuActive(int id) const {
 }
 
 void CMenuManager::SetScreenGoogleAnalytics(const std::string& screen) const {
-    if (screenReport) screenReport(screen);
+    if (screenGoogleAnalyticsMenuAction) screenGoogleAnalyticsMenuAction(screen);
 }
 
 CMenuBase* CMenuManager::OpenMenu(int id, bool closeCurrent, bool playAnim) {
@@ -208,7 +213,7 @@ void CMenuManager::ProcessPopups(bool playAnim) {
     if (currentProcessingPopup) return;
     if (queuedPopups.empty()) return OnAllPopupsClosed.Raise();
 
-    const auto next = std::ranges::max_element(queuedPopups, {}, [](const auto& popup) { return popup->priority; });
+    const auto next = std::ranges::min_element(queuedPopups, PriorityComparer{});
     const Ref<CMenuPopup> popup = currentProcessingPopup = *next;
     queuedPopups.erase(next);
     if (queuedPopups.empty()) OnFirstPopupsOpen.Raise();

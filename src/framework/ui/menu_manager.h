@@ -57,7 +57,9 @@ public:
     static bool CanCloseMenu(const CMenuBase& menu) { return menu.IsActive(); }
 
     /// Sets who is told the name of each screen that is opened.
-    void SetGoogleAnalytics(std::function<void(const std::string&)> report) { screenReport = std::move(report); }
+    void SetGoogleAnalytics(std::function<void(const std::string&)> report) {
+        screenGoogleAnalyticsMenuAction = std::move(report);
+    }
     void SetScreenGoogleAnalytics(const std::string& screen) const;
 
     // The menus' reports that they have finished.
@@ -88,7 +90,7 @@ private:
     std::optional<CMenuAction> currentProcessingMenu;
     Engine::Ref<CMenuPopup> currentProcessingPopup;
     bool isPaused = false;  ///< From `OnFirstMenuOpend` to `OnAllMenusClosed`.
-    std::function<void(const std::string&)> screenReport;
+    std::function<void(const std::string&)> screenGoogleAnalyticsMenuAction;
 };
 
 }  // namespace KorvoEngine

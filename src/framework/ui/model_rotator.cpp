@@ -11,21 +11,25 @@ void CModelRotator::SAxisMoveInfo::SetSpeed(float speed) {
     if (speed != 0) MoveDirection = speed > 0;
 }
 
-void CModelRotator::StartAutoRotate(SAxis& axis, SAxisMoveInfo& move, float speed) {
-    axis.autorotate = speed;
-    move.IsAutoRotate = true;
-    move.SetSpeed(speed);
+void CModelRotator::SAxisMoveInfo::SetAutoRotate(bool state, float speed) {
+    IsAutoRotate = state;
+    SetSpeed(speed);
 }
 
-void CModelRotator::EndAutoRotate(const SAxis& axis, SAxisMoveInfo& move) {
-    move.IsAutoRotate = false;
-    move.SetSpeed(axis.autorotate);
+void CModelRotator::StartAutoRotateAxis1(float speed) {
+    axis1Autorotate = speed;
+    move1.SetAutoRotate(true, speed);
+}
+
+void CModelRotator::StartAutoRotateAxis2(float speed) {
+    axis2Autorotate = speed;
+    move2.SetAutoRotate(true, speed);
 }
 
 void CModelRotator::OnCreate() {
     constexpr float slowest = 0.001f;
-    if (std::abs(axis1.autorotate) > slowest) StartAutoRotateAxis1(axis1.autorotate);
-    if (std::abs(axis2.autorotate) > slowest) StartAutoRotateAxis2(axis2.autorotate);
+    if (std::abs(axis1Autorotate) > slowest) StartAutoRotateAxis1(axis1Autorotate);
+    if (std::abs(axis2Autorotate) > slowest) StartAutoRotateAxis2(axis2Autorotate);
 }
 
 void CModelRotator::OnStart() {
@@ -54,36 +58,36 @@ void CModelRotator::OnDragEnd(const PointerEvent& event) {
 
 void CModelRotator::OnUpdate() {
     if (!isDragging) return;
-    FollowFinger(axis1, move1);
-    FollowFinger(axis2, move2);
+    FollowFinger(move1, controlAxis1);
+    FollowFinger(move2, controlAxis2);
     lastPosNew = actualPosNew;
 }
 
-void CModelRotator::FollowFinger(const SAxis& axis, SAxisMoveInfo& move) const {
-    if (axis.controlAxis == EControlAxis::None) return move.SetSpeed(move.Value);
-    move.SetSpeed(axis.controlAxis == EControlAxis::X ? GetAxisXDelta() : GetAxisYDelta());
+void CModelRotator::FollowFinger(SAxisMoveInfo& move, EControlAxis controlAxis) const {
+    if (controlAxis == EControlAxis::None) return move.SetSpeed(move.Value);
+    move.SetSpeed(controlAxis == EControlAxis::X ? GetAxisXDelta() : GetAxisYDelta());
 }
 
 void CModelRotator::OnPhysicsStep() {
     if (IsAnyAxisAutoRotating() || isDragging) Turn();
     if (!smoothMoving || isDragging) return;
     Turn();
-    SlowDown(axis1, move1);
-    SlowDown(axis2, move2);
+    SlowDown(move1, axis1Autorotate, axis1MaxRotationSpeed);
+    SlowDown(move2, axis2Autorotate, axis2MaxRotationSpeed);
 }
 
-void CModelRotator::SlowDown(const SAxis& axis, SAxisMoveInfo& move) const {
+void CModelRotator::SlowDown(SAxisMoveInfo& move, float slowest, float fastest) const {
     const float sign = move.MoveDirection ? 1 : -1;
-    move.Value = sign * std::min(std::max(sign * move.Value - smoothness, axis.autorotate), axis.maxRotationSpeed);
+    move.Value = sign * std::min(std::max(sign * move.Value - smoothness, slowest), fastest);
 }
 
 void CModelRotator::Turn() {
     Transform& model = *objectToRotate->transform;
-    for (const auto& [axis, speed] : {std::pair(axis1.axisToRotate, move1.Value), {axis2.axisToRotate, move2.Value}}) {
+    for (const auto& [axis, speed] : {std::pair(axisToRotate1, move1.Value), {axisToRotate2, move2.Value}}) {
         if (axis == EAxis::None) continue;
-        Vector3 angles{};
-        angles[static_cast<int>(axis)] = speed;
-        model.SetRotation(Euler(angles) * model.Rotation());
+        Vector3 rotateVec{};
+        rotateVec[static_cast<int>(axis)] = speed;
+        model.SetRotation(Euler(rotateVec) * model.Rotation());
     }
 }
 

@@ -12,26 +12,27 @@ public:
     enum class EAxis { X = 0, Y = 1, Z = 2, None = 3 };
     enum class EControlAxis { X = 0, Y = 1, None = 2 };
 
-    /// The settings of one rotation axis.
-    struct SAxis {
-        EAxis axisToRotate = EAxis::None;
-        EControlAxis controlAxis = EControlAxis::None;  ///< The screen axis that drives it.
-        float autorotate = 0;
-        float maxRotationSpeed = 30;  ///< During a fling.
-    };
-
     Engine::Ref<Engine::SceneObject> objectToRotate;
     Engine::Ref<Engine::EventTrigger> eventTrigger;  ///< When empty, the one on its object.
+    float mouseSensitivity = 1;                      ///< Without effect: the mouse counts as a finger.
     float touchSensitivity = 0.1f;                   ///< Speed per pixel between the finger and where it came down.
     float smoothness = 0.2f;                         ///< Speed that a fling loses each step.
     bool smoothMoving = false;                       ///< A drag ends in a fling.
-    SAxis axis1{EAxis::Y, EControlAxis::X};
-    SAxis axis2;
 
-    void StartAutoRotateAxis1(float speed) { StartAutoRotate(axis1, move1, speed); }
-    void StartAutoRotateAxis2(float speed) { StartAutoRotate(axis2, move2, speed); }
-    void EndAutoRotate1() { EndAutoRotate(axis1, move1); }
-    void EndAutoRotate2() { EndAutoRotate(axis2, move2); }
+    EAxis axisToRotate1 = EAxis::Y;
+    EControlAxis controlAxis1 = EControlAxis::X;  ///< The screen axis that drives it.
+    float axis1Autorotate = 0;
+    float axis1MaxRotationSpeed = 30;  ///< During a fling.
+
+    EAxis axisToRotate2 = EAxis::None;
+    EControlAxis controlAxis2 = EControlAxis::None;
+    float axis2Autorotate = 0;
+    float axis2MaxRotationSpeed = 30;
+
+    void StartAutoRotateAxis1(float speed);
+    void StartAutoRotateAxis2(float speed);
+    void EndAutoRotate1() { move1.SetAutoRotate(false, axis1Autorotate); }
+    void EndAutoRotate2() { move2.SetAutoRotate(false, axis2Autorotate); }
     void StopMovement() { move1.Value = move2.Value = 0; }
     bool HasAnyAxisValue() const { return move1.Value != 0 || move2.Value != 0; }
     bool IsAnyAxisAutoRotating() const { return move1.IsAutoRotate || move2.IsAutoRotate; }
@@ -54,12 +55,11 @@ private:
         float Value = 0;
 
         void SetSpeed(float speed);
+        void SetAutoRotate(bool state, float speed);
     };
 
-    static void StartAutoRotate(SAxis& axis, SAxisMoveInfo& move, float speed);
-    static void EndAutoRotate(const SAxis& axis, SAxisMoveInfo& move);
-    void FollowFinger(const SAxis& axis, SAxisMoveInfo& move) const;
-    void SlowDown(const SAxis& axis, SAxisMoveInfo& move) const;
+    void FollowFinger(SAxisMoveInfo& move, EControlAxis controlAxis) const;
+    void SlowDown(SAxisMoveInfo& move, float slowest, float fastest) const;
     void Turn();
 
     bool isDragging = false;

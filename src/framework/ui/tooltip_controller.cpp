@@ -43,7 +43,8 @@ Routine CTooltipController::Show(STooltipData tooltip) {
     tooltipText->SetText(tooltip.text);
     co_await NextFrame();
     if (OnTooltipShowAction) OnTooltipShowAction();
-    RectTransform::Of(*object).SetSize(tooltipText->PreferredSize() + borderSize);
+    const Vector2 tooltipSize = tooltipText->PreferredSize();
+    RectTransform::Of(*object).SetSize(tooltipSize + borderSize);
     UiTween::Alpha(tooltipText, alphaText, fadeTime);
     UiTween::Alpha(tooltipBg, alphaBg, fadeTime);
     const auto hide = [this] { HideTooltip(); };

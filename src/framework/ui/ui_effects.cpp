@@ -16,20 +16,17 @@ constexpr Vector3 smallScale{0.1f, 0.1f, 0.1f};
 constexpr Vector3 fullScale{0.7f, 0.7f, 0.7f};
 constexpr float burstReach = 100;  ///< Pixels along each axis.
 
-bool IsIdle(const Ref<SceneObject>& particle) {
-    return !particle->IsActiveSelf();
-}
-
 void Launch(SceneObject& particle, const CUIEffects::ParticleType& type, bool explosion) {
     const Vector3 home = type.fromPosition->Position() + type.beginningOffset;
     particle.transform->SetPosition(home);
     particle.transform->SetLocalScale(explosion ? smallScale : fullScale);
     particle.SetActive(true);
 
-    const float flightTime = type.tweenTime + Random::Range(-type.tweenTime / 5, type.tweenTime / 5);
+    const float flightTime = type.tweenTime + CUIEffects::GetRandom(-type.tweenTime / 5, type.tweenTime / 5);
     const float burstTime = explosion ? flightTime / 2 : 0;
     if (explosion) {
-        const Vector3 scatter{Random::Range(-burstReach, burstReach), Random::Range(-burstReach, burstReach), 0};
+        const Vector3 scatter{CUIEffects::GetRandom(-burstReach, burstReach),
+                              CUIEffects::GetRandom(-burstReach, burstReach), 0};
         Tween::Scale(particle, fullScale, burstTime);
         Tween::Move(particle, home + scatter, burstTime).SetEase(Ease::InOutQuad);
     }
@@ -44,6 +41,10 @@ void Launch(SceneObject& particle, const CUIEffects::ParticleType& type, bool ex
 }
 
 }  // namespace
+
+float CUIEffects::GetRandom(float leftInclusive, float rightInclusive) {
+    return Random::Range(leftInclusive, rightInclusive);
+}
 
 void CUIEffects::OnCreate() {
     listForEachParticleType.resize(particleTypes.size());
@@ -85,25 +86,32 @@ void CUIEffects::PlayTweenParticles() {
     for (std::size_t group = 0; group < particleTypes.size(); ++group) StartRoutine(GroupRoutine(group));
 }
 
-Routine CUIEffects::GroupRoutine(std::size_t group) {
-    co_await Wait(particleTypes[group].delayTweenParticleType);
-    IncreasePoolIfNeeded(group);
-    const Effect effect = particleTypes[group].tweenEffect;
-    if (effect != Effect::none) Straight(effect == Effect::tweenExplosionThanStraight, group);
+Routine CUIEffects::GroupRoutine(std::size_t particleTypeIndex) {
+    co_await Wait(particleTypes[particleTypeIndex].delayTweenParticleType);
+    IncreasePoolIfNeeded(particleTypeIndex);
+    const Effect effect = particleTypes[particleTypeIndex].tweenEffect;
+    if (effect != Effect::none) Straight(effect == Effect::tweenExplosionThanStraight, particleTypeIndex);
 }
 
-void CUIEffects::IncreasePoolIfNeeded(std::size_t group) {
-    const ParticleType& type = particleTypes[group];
-    Particles& particles = listForEachParticleType.at(group);
-    for (auto idle = std::ranges::count_if(particles, IsIdle); idle < type.localPoolSize; ++idle) {
-        particles.emplace_back(InstantiateInactive(type.sourceImageToPool, type.particlesHolder->transform));
+void CUIEffects::IncreasePoolIfNeeded(std::size_t particleTypeIndex) {
+    const auto idle = std::ranges::count(listForEachParticleType.at(particleTypeIndex), false, &Particle::Tweening);
+    const int missing = particleTypes[particleTypeIndex].localPoolSize - static_cast<int>(idle);
+    InstantiateParticlesOfType(particleTypeIndex, missing);
+}
+
+void CUIEffects::InstantiateParticlesOfType(std::size_t particleTypeIndex, int poolSize) {
+    const ParticleType& type = particleTypes[particleTypeIndex];
+    for (int i = 0; i < poolSize; ++i) {
+        SceneObject& copy = InstantiateInactive(type.sourceImageToPool, type.particlesHolder->transform);
+        listForEachParticleType[particleTypeIndex].push_back({copy});
     }
 }
 
-void CUIEffects::Straight(bool explosion, std::size_t group) {
-    int toLaunch = particleTypes[group].localPoolSize;
-    for (const auto& particle : listForEachParticleType[group]) {
-        if (IsIdle(particle) && toLaunch-- > 0) Launch(*particle, particleTypes[group], explosion);
+void CUIEffects::Straight(bool explosion, std::size_t particleTypeIndex) {
+    const ParticleType& type = particleTypes[particleTypeIndex];
+    int toLaunch = type.localPoolSize;
+    for (const Particle& particle : listForEachParticleType[particleTypeIndex]) {
+        if (!particle.Tweening() && toLaunch-- > 0) Launch(*particle.objectToPool, type, explosion);
     }
 }
 

@@ -28,6 +28,17 @@ public:
         Effect tweenEffect = Effect::none;
         float tweenTime = 1;               ///< Seconds of flight, give or take a fifth.
         float delayTweenParticleType = 0;  ///< Seconds before the group plays.
+
+        const Engine::Template& GetSourceImageToPool() const { return sourceImageToPool; }
+        int GetLocalPoolSize() const { return localPoolSize; }
+        Engine::Ref<Engine::Transform> GetFromPosition() const { return fromPosition; }
+        Engine::Ref<Engine::Transform> GetToPosition() const { return toPosition; }
+        Engine::Vector3 GetBeginningOffset() const { return beginningOffset; }
+        Engine::Vector3 GetDestinationOffset() const { return destinationOffset; }
+        Engine::Ref<Engine::SceneObject> GetParticlesHolder() const { return particlesHolder; }
+        Effect GetTweenEffect() const { return tweenEffect; }
+        float GetTweenTime() const { return tweenTime; }
+        float GetDelayTweenParticleType() const { return delayTweenParticleType; }
     };
 
     bool playParticleSystem = false;
@@ -44,21 +55,28 @@ public:
     void PlayTweenParticles();
     /// Makes each group's sprites.
     void Init();
+    /// Uniform, with both ends included.
+    static float GetRandom(float leftInclusive, float rightInclusive);
 
     void OnCreate() override;
     void OnStart() override;
     void OnDisable() override;
 
 private:
-    /// The sprites of a group. One is in flight exactly while it is active.
-    using Particles = std::vector<Engine::Ref<Engine::SceneObject>>;
+    /// One pooled sprite. It is in flight exactly while it is active.
+    struct Particle {
+        Engine::Ref<Engine::SceneObject> objectToPool;
+
+        bool Tweening() const { return objectToPool->IsActiveSelf(); }
+    };
 
     Engine::Routine SimulationRoutine();
-    Engine::Routine GroupRoutine(std::size_t group);
-    void IncreasePoolIfNeeded(std::size_t group);
-    void Straight(bool explosion, std::size_t group);
+    Engine::Routine GroupRoutine(std::size_t particleTypeIndex);
+    void IncreasePoolIfNeeded(std::size_t particleTypeIndex);
+    void InstantiateParticlesOfType(std::size_t particleTypeIndex, int poolSize);
+    void Straight(bool explosion, std::size_t particleTypeIndex);
 
-    std::vector<Particles> listForEachParticleType;
+    std::vector<std::vector<Particle>> listForEachParticleType;
 };
 
 }  // namespace KorvoEngine

@@ -43,8 +43,8 @@ bool CUIParticles::Initialize() {
 }
 
 std::shared_ptr<Texture> CUIParticles::MainTexture() const {
-    const auto material = pSystem ? pSystem->GetMaterial() : nullptr;
-    return material ? material->texture : nullptr;
+    const auto currentMaterial = pSystem ? pSystem->GetMaterial() : nullptr;
+    return currentMaterial ? currentMaterial->texture : nullptr;
 }
 
 void CUIParticles::OnPopulateMesh(UiMesh& mesh) {
@@ -58,12 +58,12 @@ void CUIParticles::OnPopulateMesh(UiMesh& mesh) {
         const float angle = -particle.rotation * degreesToRadians;
         const Vector2 right = Vector2(std::cos(angle), std::sin(angle)) * (pSystem->CurrentSize(particle) / 2);
         const Vector2 up(-right.y, right.x);
-        const Rect uv = pSystem->sheet.UvAt(particle.Age());
+        const Rect imageUV = pSystem->sheet.UvAt(particle.Age());
         const Color color = pSystem->CurrentColor(particle);
-        mesh.AddQuad({{{center - right - up, uv.Min(), color},
-                       {center - right + up, {uv.x, uv.Max().y}, color},
-                       {center + right + up, uv.Max(), color},
-                       {center + right - up, {uv.Max().x, uv.y}, color}}});
+        mesh.AddQuad({{{center - right - up, imageUV.Min(), color},
+                       {center - right + up, {imageUV.x, imageUV.Max().y}, color},
+                       {center + right + up, imageUV.Max(), color},
+                       {center + right - up, {imageUV.Max().x, imageUV.y}, color}}});
     }
 }
 

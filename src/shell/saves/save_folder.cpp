@@ -12,7 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kChunkPrefix = "chunk_";
 constexpr int kMaxChunkHeight = 10'000;  ///< Blocks; far above every world's top.
 
 EPresence FromError(std::error_code error) {
@@ -55,12 +54,12 @@ void WriteMarker(const std::string& folder) {
 }
 
 std::string ChunkFileName(CPosition3 origin) {
-    return fmt::format("{}{},{},{}", kChunkPrefix, origin.x, origin.y, origin.z);
+    return fmt::format("{}{},{},{}", CChunk::SAVE_FILE_PREFIX, origin.x, origin.y, origin.z);
 }
 
 std::optional<CPosition3> ParseChunkFileName(std::string_view name) {
     CPosition3 origin;
-    size_t next = kChunkPrefix.size();
+    size_t next = CChunk::SAVE_FILE_PREFIX.size();
     for (int* coordinate : {&origin.x, &origin.y, &origin.z}) {
         if (next >= name.size()) return std::nullopt;
         next = std::from_chars(name.data() + next, name.data() + name.size(), *coordinate).ptr - name.data() + 1;

@@ -148,6 +148,11 @@ void CBlock::SetEmpty() {
     damageHandler.reset();
 }
 
+void CBlock::SetFenceDirection(EFenceModel model, EDirection facing) {
+    fenceModel = model;
+    if (facing != EDirection::None) directions.blockDirection = facing;
+}
+
 void CBlock::SetTorchDirection() {
     directions.blockDirection = EDirection::Front;
     CWorld& world = chunk->World();
@@ -180,12 +185,16 @@ void CBlock::AssignDamageHandler(int health) {
     }
 }
 
+void CBlock::SetMultiObject(CBlock* parent, CBlock* next) {
+    multipleBlocks = std::make_unique<CMultipleBlocksData>(CMultipleBlocksData{parent, next});
+}
+
 void CBlock::AppendPart(CBlock& part) {
-    if (!multipleBlocks) multipleBlocks = std::make_unique<CMultipleBlocksData>();
+    if (!multipleBlocks) SetMultiObject(nullptr, nullptr);
     CBlock* last = this;
     while (last->multipleBlocks->nextBlock) last = last->multipleBlocks->nextBlock;
     last->multipleBlocks->nextBlock = &part;
-    part.multipleBlocks = std::make_unique<CMultipleBlocksData>(CMultipleBlocksData{.parentBlock = this});
+    part.SetMultiObject(this, nullptr);
 }
 
 void CBlock::Unlink() {

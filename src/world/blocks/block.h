@@ -66,6 +66,8 @@ public:
 
     /// Removes this cell and, before it, the cells that follow it in its object.
     void Remove(ESource source);
+    /// Gives a fence its arms and its facing; `None` keeps the facing. The caller asks the chunk for a new mesh.
+    void SetFenceDirection(EFenceModel model, EDirection facing);
     /// Swaps the shape in place, at full health. The caller asks the chunk for a new mesh.
     void SetBlock(EBlockType newType);
 
@@ -80,6 +82,7 @@ private:
     void SetTorchDirection();
     void AssignDamageHandler(int health);
 
+    void SetMultiObject(CBlock* parent, CBlock* next);
     /// Makes `part` the last cell of the object whose main cell this is.
     void AppendPart(CBlock& part);
     /// Takes the cell out of its object, so that no link outlives what the cell held.

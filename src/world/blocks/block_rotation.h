@@ -15,6 +15,10 @@ public:
     Engine::Vector3 operator*(const Engine::Vector3& v) const {
         return identity ? v : xAxis * v.x + yAxis * v.y + zAxis * v.z;
     }
+    /// Turns a corner of a block and moves it to the block's place.
+    Engine::Vector3 RotateWithOffset(const Engine::Vector3& corner, const Engine::Vector3& pos) const {
+        return pos + *this * corner;
+    }
     /// The nearest cell to the turned offset.
     CPosition3 operator*(CPosition3 offset) const { return identity ? offset : CPosition3(*this * offset.ToVector3()); }
 

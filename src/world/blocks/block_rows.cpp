@@ -97,8 +97,7 @@ Shape Fence(Tile icon, Info info) {
 class CRowList {
 public:
     void Add(EBlockType type, EBlockCategory category, EDamageType damageType, Shape shape) {
-        shape->type = type;
-        shape->category = category;
+        shape->SetType(type, category);
         rows.push_back({std::move(shape), damageType});
     }
 

@@ -6,21 +6,24 @@
 #include <vector>
 
 #include "engine/math/random.h"
+#include "framework/core/debug.h"
 #include "world/blocks/block_rows.h"
 
 namespace Vornhold {
 namespace {
 
+using KorvoEngine::CDebug;
+
 struct STable {
     const std::vector<SBlockRow> rows = MakeBlockRows();
-    std::array<const CBlockDataBase*, 256> shapes{};
-    std::array<EDamageType, 256> damageTypes{};
+    std::array<const CBlockDataBase*, 256> blocksCache{};
+    std::array<EDamageType, 256> damageTypesCache{};
 
     STable() {
-        damageTypes[Index(EBlockType::None)] = EDamageType::DamageEnemy;
+        damageTypesCache[Index(EBlockType::None)] = EDamageType::DamageEnemy;
         for (const SBlockRow& row : rows) {
-            shapes[Index(row.shape->type)] = row.shape.get();
-            damageTypes[Index(row.shape->type)] = row.damageType;
+            blocksCache[Index(row.shape->type)] = row.shape.get();
+            damageTypesCache[Index(row.shape->type)] = row.damageType;
         }
     }
 
@@ -46,21 +49,29 @@ void CConfigBlocks::ClearCache() {
 }
 
 const CBlockDataBase* CConfigBlocks::GetBlockData(EBlockType type) {
-    return Table().shapes[STable::Index(type)];
+    const CBlockDataBase* shape = Table().blocksCache[STable::Index(type)];
+    if (!shape && type != EBlockType::None) CDebug::LogError(type, " neni definovany v CConfigBlocks.blocks");
+    return shape;
 }
 
 std::shared_ptr<Engine::Sprite> CConfigBlocks::GetBlockSprite(EBlockType type) {
     const CBlockDataBase* shape = GetBlockData(type);
-    return shape ? shape->Sprite() : nullptr;
+    if (!shape) return nullptr;
+    auto sprite = shape->Sprite();
+    if (!sprite && type != EBlockType::Placeholder) CDebug::LogError(type, " nema definovany sprite");
+    return sprite;
 }
 
 EBlockCategory CConfigBlocks::GetBlockCategory(EBlockType type) {
-    const CBlockDataBase* shape = GetBlockData(type);
-    return shape ? shape->category : EBlockCategory::None;
+    if (const CBlockDataBase* shape = Table().blocksCache[STable::Index(type)]) return shape->category;
+    if (type != EBlockType::None) CDebug::LogError(type, " neni v CConfigBlocks.categories");
+    return EBlockCategory::None;
 }
 
 EDamageType CConfigBlocks::GetDamageType(EBlockType type) {
-    return Table().damageTypes[STable::Index(type)];
+    const EDamageType damageType = Table().damageTypesCache[STable::Index(type)];
+    if (damageType == EDamageType::None) CDebug::LogError(type, " neni definovany v CConfigBlocks.damageTypes");
+    return damageType;
 }
 
 int CConfigBlocks::GetFoodData(EBlockType type) {

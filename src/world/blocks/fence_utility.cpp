@@ -59,8 +59,7 @@ void CFenceUtility::ActualizeFence(CWorld& world, CPosition3 position) {
         if (FenceAt(world, position + kSides[side])) neighbours |= 1u << side;
     }
     const SArrangement arms = kArrangements[neighbours];
-    fence->fenceModel = arms.model;
-    if (arms.facing != None) fence->directions.blockDirection = arms.facing;
+    fence->SetFenceDirection(arms.model, arms.facing);
     fence->chunk->UpdateNext();
 }
 

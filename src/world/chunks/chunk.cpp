@@ -185,7 +185,7 @@ void CChunk::SetEmptyWithBoxCollider() {
 }
 
 std::string CChunk::SaveFileName() const {
-    return fmt::format("chunk_{},{},{}", position.x, position.y, position.z);
+    return fmt::format("{}{},{},{}", SAVE_FILE_PREFIX, position.x, position.y, position.z);
 }
 
 void CChunk::SaveNext() {
@@ -237,6 +237,10 @@ void CChunk::AddLight(CPosition3 cell) {
     ProcessLights(lightPosition);
 }
 
+void CChunk::RemoveLight(Engine::SceneObject& light) {
+    world->ReturnObjectToPool(light);
+}
+
 void CChunk::ProcessLights(Engine::Vector3 lightPosition) {
     // By place rather than by collider: among plants or water a query would fill up before it had met every chunk.
     const CPosition3 low = CWorld::GetClosestChunkPosition(lightPosition - kRelightRadius);
@@ -281,7 +285,7 @@ void CChunk::ReleaseArrows(const ArrowList& stuck) {
 void CChunk::RemoveChild(CPosition3 cell) {
     if (const auto entry = lights.extract(cell); entry && entry.mapped()) {
         const Engine::Vector3 lightPosition = entry.mapped()->transform->Position();
-        world->ReturnObjectToPool(*entry.mapped()->object);
+        RemoveLight(*entry.mapped()->object);
         ProcessLights(lightPosition);
     }
     if (const auto entry = arrows.extract(cell)) ReleaseArrows(entry.mapped());
@@ -289,7 +293,7 @@ void CChunk::RemoveChild(CPosition3 cell) {
 
 void CChunk::RemoveAllChildrenObjects() {
     for (const auto& [cell, light] : std::exchange(lights, {})) {
-        if (light) world->ReturnObjectToPool(*light->object);
+        if (light) RemoveLight(*light->object);
     }
     for (const auto& [cell, stuck] : std::exchange(arrows, {})) ReleaseArrows(stuck);
     for (const auto& [cell, collider] : std::exchange(boxColliders, {})) Discard(collider);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "world/blocks/block.h"
@@ -28,6 +29,7 @@ public:
     static constexpr int CHUNK_SIZE_HALF = 5;
     static constexpr int LAST_BLOCK = 9;
     static constexpr int TOTAL_BLOCK_COUNT = 1000;
+    static constexpr std::string_view SAVE_FILE_PREFIX = "chunk_";
 
     /// A chunk whose write failed stays `Saving`, and so stays loaded, until it is written again.
     enum class SaveState : std::uint8_t { None, WantsToSave, Saving, Saved };
@@ -78,8 +80,10 @@ public:
     const CBlock& At(CPosition3 cell) const { return blocks[cell.x][cell.y][cell.z]; }
     /// A cell outside the chunk is looked up in the world. Null when it is not loaded, or empty and `onlyNonEmpty`.
     CBlock* GetBlock(CPosition3 cell, bool onlyNonEmpty);
+    CBlock* GetBlock(int x, int y, int z, bool onlyNonEmpty) { return GetBlock({x, y, z}, onlyNonEmpty); }
     bool HasBlockAt(CPosition3 cell) const { return !At(cell).IsEmpty(); }
     CPosition3 GetLocalBlockPosition(CPosition3 worldCell) const { return worldCell - position; }
+    CPosition3 GetLocalBlockPosition(int x, int y, int z) const { return GetLocalBlockPosition({x, y, z}); }
 
     /// Sets a cell, and no more than that: blocks are placed through `CWorld::CreateBlock`.
     CBlock& SetBlock(const CBlockDataBase& shape, CPosition3 cell, const SDirectionInfo& directions, ESource source,
@@ -124,6 +128,8 @@ public:
 
     /// Gives a torch cell its light.
     void AddLight(CPosition3 cell);
+    /// Returns a light to the world's pool. To relight the faces around it too, use `RemoveChild`.
+    void RemoveLight(Engine::SceneObject& light);
     /// Records an arrow that sticks in the cell at its position, or in the given one.
     void AddArrow(Engine::Transform& arrow);
     void AddArrow(CPosition3 cell, Engine::Transform& arrow);

@@ -13,7 +13,7 @@ namespace {
 constexpr int kMaxUnreducedBlocks = 20;
 
 /// The one buffer in which all chunks are meshed, one at a time.
-Engine::RunLocal<CMeshData> sharedMeshData;
+Engine::RunLocal<CMeshData> sharedData;
 
 }  // namespace
 
@@ -21,14 +21,14 @@ void CChunk::UpdateMesh() {
     // A hidden chunk has nothing to draw, and must keep its box and leave its creatures parked.
     if (!std::exchange(registeredToUpdate, false) || hidden) return;
 
-    CChunkMesher mesher(*this, *sharedMeshData);
+    CChunkMesher mesher(*this, *sharedData);
     if (Solid()) {
         mesher.FillBlocksOnSides();
     } else {
         mesher.FillAllBlocks();
     }
-    SetMesh(*sharedMeshData, true);
-    SetColliders(*sharedMeshData);
+    SetMesh(*sharedData, true);
+    SetColliders(*sharedData);
     visible = true;
     object->Require<CChunkShading>().OnMeshed();
 
@@ -47,8 +47,8 @@ void CChunk::SetColliders(const CMeshData& meshData) {
 void CChunk::ReduceColliderMesh() {
     // Since it was queued, the chunk may have been recycled, or have gained a block that is no cube.
     if (!object->IsActive() || !onlyFullBlocks || !meshCollider->IsEnabled()) return;
-    CGreedyMeshing::ReduceMesh(*this, *sharedMeshData);
-    meshCollider->SetTriangles(sharedMeshData->colVertices, sharedMeshData->colTriangles);
+    CGreedyMeshing::ReduceMesh(*this, *sharedData);
+    meshCollider->SetTriangles(sharedData->colVertices, sharedData->colTriangles);
 }
 
 }  // namespace Vornhold

@@ -51,13 +51,21 @@ void CChunkRecycler::OnUpdate() {
 
     if (std::exchange(chunksVisibilityChanged, false) || current.ToPosition2() != previous.ToPosition2()) {
         AddOldChunksToQueue();
-        CreateColumnsAround(nearPositions);
+        CreateNewChunksHorizontal();
     } else if (current.y == previous.y) {
         RemoveOldChunks();
     } else {
-        actualChunkGenerator->GenerateVerticalChunks(current.x, current.z, ESource::ChunkRecycler);
-        CreateColumnsAround(oneUnitPositions);
+        CreateNewChunksVertical();
     }
+}
+
+void CChunkRecycler::CreateNewChunksHorizontal() {
+    CreateColumnsAround(nearPositions);
+}
+
+void CChunkRecycler::CreateNewChunksVertical() {
+    actualChunkGenerator->GenerateVerticalChunks(oldChunkPosition.x, oldChunkPosition.z, ESource::ChunkRecycler);
+    CreateColumnsAround(oneUnitPositions);
 }
 
 void CChunkRecycler::CreateColumnsAround(const std::vector<CPosition2>& offsets) {

@@ -55,6 +55,10 @@ private:
     bool IsTooFar(const CChunk& chunk) const;
     void AddOldChunksToQueue();
     void RemoveOldChunks();
+    /// Requests the whole square, after a step into another column or a change of the radius.
+    void CreateNewChunksHorizontal();
+    /// Requests the player's column and the eight around it, after a step up or down into another chunk.
+    void CreateNewChunksVertical();
     /// Requests the columns at these offsets from the player's; the first offset, the player's own, is left out.
     void CreateColumnsAround(const std::vector<CPosition2>& offsets);
 

@@ -23,8 +23,8 @@ IWorldHost& CWorld::Host() const {
 }
 
 CChunk* CWorld::GetChunkByChunkPosition(CPosition3 origin) const {
-    if (lastFoundChunk && lastFoundChunk->position == origin) return lastFoundChunk;
-    CChunk* chunk = GetChunkByChunkPosition(origin, CPosition3::zero);
+    if (CChunk* cached = GetChunkFromCache(); cached && cached->position == origin) return cached;
+    CChunk* chunk = GetChunkFromDict(origin);
     if (chunk) lastFoundChunk = chunk;
     return chunk;
 }

@@ -101,6 +101,10 @@ public:
         return {GetClosestChunkCoord(point.x), GetClosestChunkCoord(point.y), GetClosestChunkCoord(point.z)};
     }
 
+    /// The chunk that the last lookup found, while it is loaded.
+    CChunk* GetChunkFromCache() const { return lastFoundChunk; }
+    /// A lookup that neither reads nor changes that cache.
+    CChunk* GetChunkFromDict(CPosition3 origin) const { return GetChunkByChunkPosition(origin, CPosition3::zero); }
     CChunk* GetChunkByChunkPosition(CPosition3 origin) const;
     /// The chunk `offset` chunks away from that origin.
     CChunk* GetChunkByChunkPosition(CPosition3 origin, CPosition3 offset) const;
@@ -108,6 +112,9 @@ public:
     bool ExistsChunkByChunkPosition(CPosition3 origin) const { return GetChunkByChunkPosition(origin) != nullptr; }
     /// The chunk that holds the cell, or else the first loaded one below it.
     CChunk* GetHighestChunkByWorldPosition(CPosition3 cell) const;
+
+    /// The world keeps no radius of its own: the chunk recycler has it.
+    void SetChunkVisibility(int /*radius*/) {}
 
     /// A new, inactive chunk object, for the pool.
     CChunk& CreateNewChunk();
@@ -275,7 +282,7 @@ private:
     /// Each of these is true when it has used up the frame's share of work.
     bool UpdateMeshesWithinBudget();
     bool LoadClosestChunkFromQueue();
-    bool GenerateFromQueue();
+    bool GenerateClosestChunkFromQueue();
     /// Takes the most urgent request from the queue, dropping those that are hidden or out of range on the way.
     std::optional<GenerateQueueData> TakeClosestRequest(SHidingBudget& budget);
 

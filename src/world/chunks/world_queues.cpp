@@ -51,7 +51,7 @@ T TakeFront(std::deque<T>& queue) {
 
 void CWorld::OnUpdate() {
     SaveChunksFromQueue(true);
-    if (UpdateMeshesWithinBudget() || LoadClosestChunkFromQueue() || GenerateFromQueue()) return;
+    if (UpdateMeshesWithinBudget() || LoadClosestChunkFromQueue() || GenerateClosestChunkFromQueue()) return;
 
     if (!chunksToReduceMesh.empty()) {
         TakeFront(chunksToReduceMesh)->ReduceColliderMesh();
@@ -153,7 +153,7 @@ void CWorld::AddPositionToGenerateQueue(CPosition3 origin, ESource source, Gener
     }
 }
 
-bool CWorld::GenerateFromQueue() {
+bool CWorld::GenerateClosestChunkFromQueue() {
     ++generationRound;
     SHidingBudget budget{kHidingEffortPerFrame, kNewHiddenChunkObjectsPerFrame};
     while (const std::optional<GenerateQueueData> request = TakeClosestRequest(budget)) {

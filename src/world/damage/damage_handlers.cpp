@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "framework/core/debug.h"
+
 namespace Vornhold {
 namespace {
 
@@ -39,7 +41,11 @@ constexpr SWeaponRule kRules[] = {
 
 int RawDamage(const DamageInfo& info, EEffect SWeaponRule::*material) {
     const auto rule = std::ranges::find(kRules, info.weaponType, &SWeaponRule::weapon);
-    switch (rule == std::end(kRules) ? None : rule->*material) {
+    if (rule == std::end(kRules)) {
+        KorvoEngine::CDebug::LogError(info.weaponType, " neni definovany v DamageHandleri");
+        return 0;
+    }
+    switch (rule->*material) {
         case None: return 0;
         case One: return 1;
         case Eighth: return std::max(info.damage / 8, 1);

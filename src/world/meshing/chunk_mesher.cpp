@@ -25,16 +25,23 @@ struct SFace {
     CPosition3 side;
     EDirection code;
     CBlockDataBase::Emitter emit;
+    CBlockDataBase::Emitter emitCollider;
 };
 
 constexpr SFace kFaces[] = {
-    {CPosition3::up, EDirection::Up, &CBlockDataBase::FaceDataUp},
-    {CPosition3::down, EDirection::Down, &CBlockDataBase::FaceDataDown},
-    {CPosition3::back, EDirection::Front, &CBlockDataBase::FaceDataNorth},
-    {CPosition3::forward, EDirection::Back, &CBlockDataBase::FaceDataSouth},
-    {CPosition3::right, EDirection::Right, &CBlockDataBase::FaceDataEast},
-    {CPosition3::left, EDirection::Left, &CBlockDataBase::FaceDataWest},
+    {CPosition3::up, EDirection::Up, &CBlockDataBase::FaceDataUp, &CBlockDataBase::FaceDataUpCollider},
+    {CPosition3::down, EDirection::Down, &CBlockDataBase::FaceDataDown, &CBlockDataBase::FaceDataDownCollider},
+    {CPosition3::back, EDirection::Front, &CBlockDataBase::FaceDataNorth, &CBlockDataBase::FaceDataNorthCollider},
+    {CPosition3::forward, EDirection::Back, &CBlockDataBase::FaceDataSouth, &CBlockDataBase::FaceDataSouthCollider},
+    {CPosition3::right, EDirection::Right, &CBlockDataBase::FaceDataEast, &CBlockDataBase::FaceDataEastCollider},
+    {CPosition3::left, EDirection::Left, &CBlockDataBase::FaceDataWest, &CBlockDataBase::FaceDataWestCollider},
 };
+
+/// Whether the neighbour, which may be null, hides the face that the block turns to it.
+bool IsCoveredBy(const CBlock& block, const CBlock* neighbour) {
+    if (!neighbour || neighbour->HasEmptySpaces()) return false;
+    return neighbour->type != EBlockType::Water01 || block.type == EBlockType::Water01;
+}
 
 /// Moves a leaning torch toward its wall.
 Vector3 TorchShift(const SDirectionInfo& directions) {
@@ -47,10 +54,7 @@ Vector3 TorchShift(const SDirectionInfo& directions) {
 }  // namespace
 
 CChunkMesher::CChunkMesher(CChunk& chunk, CMeshData& meshData) : chunk(chunk), meshData(meshData) {
-    const auto beside = [&](CPosition3 side) { return chunk.World().GetChunkByChunkPosition(chunk.position, side); };
-    neighbours = {beside(CPosition3::left), beside(CPosition3::right),   beside(CPosition3::up),
-                  beside(CPosition3::down), beside(CPosition3::forward), beside(CPosition3::back)};
-
+    GetChunkNeighbours();
     meshData.Clear();
     meshData.currentChunk = chunk.position.ToVector3();
     std::array<Engine::Collider*, kMaxLights> buffer;
@@ -58,6 +62,12 @@ CChunkMesher::CChunkMesher(CChunk& chunk, CMeshData& meshData) : chunk(chunk), m
          Engine::Physics::OverlapSphere(chunk.Center(), kLightSearchRadius, buffer, {LayerMasks::Light})) {
         meshData.nearLights.push_back(light->transform->Position());
     }
+}
+
+void CChunkMesher::GetChunkNeighbours() {
+    const auto beside = [&](CPosition3 side) { return chunk.World().GetChunkByChunkPosition(chunk.position, side); };
+    neighbours = {beside(CPosition3::left), beside(CPosition3::right),   beside(CPosition3::up),
+                  beside(CPosition3::down), beside(CPosition3::forward), beside(CPosition3::back)};
 }
 
 void CChunkMesher::FillAllBlocks() {
@@ -104,7 +114,8 @@ void CChunkMesher::CreateGraphicsData(CBlock& block) {
 
     bool lit = false;
     for (const SFace& face : kFaces) {
-        if (!shape.hasEmptySpaces && IsFaceHidden(block, args.rotation * face.side)) continue;
+        if (!shape.hasEmptySpaces && IsCoveredBy(block, GetBlockWithRotation(block, face.side, args.rotation)))
+            continue;
         if (!std::exchange(lit, true)) args.light = LightAt(block);
         block.directions.textureDirection = face.code;
         (shape.*face.emit)(args);
@@ -113,17 +124,13 @@ void CChunkMesher::CreateGraphicsData(CBlock& block) {
     if (shape.hasEmptySpaces) shape.FaceDataDiagonals(args);
     if (!shape.hasSameColliderGeometry) {
         args.generateColliders = shape.hasMeshCollider;
-        shape.FaceDataCollider(args);
+        for (const SFace& face : kFaces) (shape.*face.emitCollider)(args);
     }
 }
 
-bool CChunkMesher::IsFaceHidden(const CBlock& block, CPosition3 side) const {
-    const CBlock* neighbour = FindCell(block.LocalPosition() + side);
-    if (!neighbour || neighbour->HasEmptySpaces()) return false;
-    return neighbour->type != EBlockType::Water01 || block.type == EBlockType::Water01;
-}
-
-const CBlock* CChunkMesher::FindCell(CPosition3 cell) const {
+const CBlock* CChunkMesher::GetBlockWithRotation(const CBlock& block, CPosition3 side,
+                                                 const CBlockRotation& rotation) const {
+    const CPosition3 cell = block.LocalPosition() + rotation * side;
     if (CChunk::IsLocal(cell)) return &chunk.At(cell);
 
     for (const CChunk* other :

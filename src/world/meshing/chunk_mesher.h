@@ -5,6 +5,7 @@
 namespace Vornhold {
 
 class CBlock;
+class CBlockRotation;
 class CChunk;
 class CMeshData;
 
@@ -30,12 +31,12 @@ public:
     void FillBlocksOnSides();
 
 private:
+    void GetChunkNeighbours();
     void SetBlockData(CBlock& block);
     void CreateGraphicsData(CBlock& block);
     void ImportDataFromModel(const CBlock& block);
-    bool IsFaceHidden(const CBlock& block, CPosition3 side) const;
-    /// A cell of this chunk or of one that shares a side with it; else null.
-    const CBlock* FindCell(CPosition3 cell) const;
+    /// The cell toward which that side of a turned block faces; null when its chunk is not loaded.
+    const CBlock* GetBlockWithRotation(const CBlock& block, CPosition3 side, const CBlockRotation& rotation) const;
     float LightAt(const CBlock& block) const;
 
     CChunk& chunk;

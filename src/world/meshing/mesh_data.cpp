@@ -6,8 +6,6 @@ namespace {
 using Engine::Vector2;
 using Engine::Vector3;
 
-constexpr float kLightMapRow = 0.5f;
-
 void AppendFan(std::span<const Vector3> corners, std::vector<Vector3>& vertices, std::vector<int>& triangles) {
     const int first = static_cast<int>(vertices.size());
     const int end = first + static_cast<int>(corners.size());
@@ -49,10 +47,13 @@ void CMeshData::AddColliderFace(std::span<const Vector3> corners) {
 
 void CMeshData::AddUVs(std::span<const Vector2> uvs, Vector2 offset, bool isTransparent, float light) {
     SRenderLists& lists = Lists(isTransparent);
-    for (const Vector2 uv : uvs) {
-        lists.uv.push_back(uv + offset);
-        lists.uvLight.emplace_back(light, kLightMapRow);
-    }
+    for (const Vector2 uv : uvs) lists.uv.push_back(uv + offset);
+    AddLightUVs(light, uvs.size(), isTransparent);
+}
+
+void CMeshData::AddLightUVs(float light, std::size_t count, bool isTransparent) {
+    SRenderLists& lists = Lists(isTransparent);
+    for (std::size_t i = 0; i < count; ++i) lists.uvLight.emplace_back(light, lightVector.y);
 }
 
 void CMeshData::ClearCollider() {

@@ -22,6 +22,8 @@ public:
     static constexpr int C_COLLIDER_MESH_SIZE = 24000;
     static constexpr int C_SOLID_MESH_SIZE = 24000;
     static constexpr int C_TRANSPARENT_MESH_SIZE = 1000;
+    /// Its y is the row of the light map that all vertices read.
+    static constexpr Engine::Vector2 lightVector{0.f, 0.5f};
 
     /// The lists of one render mesh; all but `triangles` have one entry per vertex.
     struct SRenderLists {
@@ -48,6 +50,7 @@ public:
     void AddColliderFace(std::span<const Engine::Vector3> corners);
     /// Appends texture coordinates, moved by `offset`, and as many light entries.
     void AddUVs(std::span<const Engine::Vector2> uvs, Engine::Vector2 offset, bool isTransparent, float light);
+    void AddLightUVs(float light, std::size_t count, bool isTransparent);
 
     void ClearCollider();
     /// Empties every list; `currentChunk` stays.

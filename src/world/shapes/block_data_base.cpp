@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/run_local.h"
+#include "framework/core/debug.h"
 #include "world/textures/sprite_cache.h"
 
 namespace Vornhold {
@@ -24,11 +25,14 @@ SPictures& PicturesOf(EBlockType type) {
     return (*pictures)[static_cast<std::size_t>(type)];
 }
 
+/// A picture that cannot be cut is reported with `complaint`, and tried again at the next call.
 template <class Picture, class Cut>
-std::shared_ptr<Picture> Cached(std::shared_ptr<Picture>& picture, Cut cut) {
-    if (!picture) {
-        if (const CSpriteCache* cache = CSpriteCache::Current()) picture = cut(*cache);
-    }
+std::shared_ptr<Picture> Cached(EBlockType type, std::shared_ptr<Picture> SPictures::*kind, const char* complaint,
+                                Cut cut) {
+    std::shared_ptr<Picture>& picture = PicturesOf(type).*kind;
+    if (picture) return picture;
+    if (const CSpriteCache* cache = CSpriteCache::Current()) picture = cut(*cache);
+    if (!picture) KorvoEngine::CDebug::LogError(type, complaint, " (no atlas)");
     return picture;
 }
 
@@ -62,6 +66,18 @@ CBlockDataBase::CBlockDataBase(CPosition2 texPos, CPosition2 spritePos, const SB
       texPos(texPos),
       spritePos(spritePos) {}
 
+void CBlockDataBase::SetType(EBlockType newType, EBlockCategory newCategory) {
+    type = newType;
+    category = newCategory;
+}
+
+void CBlockDataBase::FaceDataDiagonals(const SFaceArgs& args) const {
+    FaceDataLeftFrontDiagonal(args);
+    FaceDataLeftBackDiagonal(args);
+    FaceDataRightFrontDiagonal(args);
+    FaceDataRightBackDiagonal(args);
+}
+
 QuadUVs CBlockDataBase::FaceHalfVerticalUVs(EDirection face, bool bottom) const {
     return Corners(LowerLeft(TexturePosition(face)) + Vector2(0.f, bottom ? 0.f : kHalfTile), {kTileSize, kHalfTile});
 }
@@ -86,15 +102,18 @@ TriangleUVs CBlockDataBase::FaceTriangleUVs(EDirection face, bool left, bool bot
 }
 
 std::shared_ptr<Engine::Texture> CBlockDataBase::Texture() const {
-    return Cached(PicturesOf(type).texture, [&](auto& cache) { return cache.GetTexture(TexRect(), false); });
+    return Cached(type, &SPictures::texture, " ma zle definovanu texturu",
+                  [&](auto& cache) { return cache.GetTexture(TexRect(), false); });
 }
 
 std::shared_ptr<Engine::Texture> CBlockDataBase::TextureIcon() const {
-    return Cached(PicturesOf(type).textureIcon, [&](auto& cache) { return cache.GetTexture(SpriteRect(), true); });
+    return Cached(type, &SPictures::textureIcon, " ma zle definovanu texturu icon",
+                  [&](auto& cache) { return cache.GetTexture(SpriteRect(), true); });
 }
 
 std::shared_ptr<Engine::Sprite> CBlockDataBase::Sprite() const {
-    return Cached(PicturesOf(type).sprite, [&](auto& cache) { return cache.GetSprite(SpriteRect()); });
+    return Cached(type, &SPictures::sprite, " ma zle definovany sprite",
+                  [&](auto& cache) { return cache.GetSprite(SpriteRect()); });
 }
 
 void CBlockDataBase::ClearCache() const {

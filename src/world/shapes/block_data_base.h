@@ -64,6 +64,9 @@ public:
     CBlockDataBase& operator=(const CBlockDataBase&) = delete;
     virtual ~CBlockDataBase() = default;
 
+    /// For the block table, once.
+    void SetType(EBlockType newType, EBlockCategory newCategory);
+
     /// The main tile in the block atlas and the icon in the icon atlas, in fractions of the atlas.
     virtual Engine::Rect TexRect() const { return TileRect(texPos); }
     virtual Engine::Rect SpriteRect() const { return TileRect(spritePos); }
@@ -81,10 +84,22 @@ public:
     virtual void FaceDataSouth(const SFaceArgs&) const {}
     virtual void FaceDataEast(const SFaceArgs&) const {}
     virtual void FaceDataWest(const SFaceArgs&) const {}
-    /// The planes along the cell's diagonals.
-    virtual void FaceDataDiagonals(const SFaceArgs&) const {}
-    /// The collider of a shape without `hasSameColliderGeometry`.
-    virtual void FaceDataCollider(const SFaceArgs&) const {}
+
+    // The two sides of each plane along the cell's diagonals.
+    virtual void FaceDataLeftFrontDiagonal(const SFaceArgs&) const {}
+    virtual void FaceDataLeftBackDiagonal(const SFaceArgs&) const {}
+    virtual void FaceDataRightFrontDiagonal(const SFaceArgs&) const {}
+    virtual void FaceDataRightBackDiagonal(const SFaceArgs&) const {}
+    /// All four of them.
+    void FaceDataDiagonals(const SFaceArgs& args) const;
+
+    // The collider of a shape without `hasSameColliderGeometry`.
+    virtual void FaceDataUpCollider(const SFaceArgs&) const {}
+    virtual void FaceDataDownCollider(const SFaceArgs&) const {}
+    virtual void FaceDataNorthCollider(const SFaceArgs&) const {}
+    virtual void FaceDataSouthCollider(const SFaceArgs&) const {}
+    virtual void FaceDataEastCollider(const SFaceArgs&) const {}
+    virtual void FaceDataWestCollider(const SFaceArgs&) const {}
 
     /// Parts of the tile on a face, in the corner order of `TileUVs`.
     QuadUVs FaceHalfVerticalUVs(EDirection face, bool bottom) const;
@@ -109,9 +124,15 @@ protected:
         args.meshData.AddFace(Place(args, offsets), uvs, args.light, args.generateColliders, containsAlpha);
     }
 
+    /// The same for the collider alone.
+    template <std::size_t N>
+    static void EmitCollider(const SFaceArgs& args, const std::array<Engine::Vector3, N>& offsets) {
+        if (args.generateColliders) args.meshData.AddColliderFace(Place(args, offsets));
+    }
+
     template <std::size_t N>
     static std::array<Engine::Vector3, N> Place(const SFaceArgs& args, std::array<Engine::Vector3, N> corners) {
-        for (Engine::Vector3& corner : corners) corner = args.pos + args.rotation * corner;
+        for (Engine::Vector3& corner : corners) corner = args.rotation.RotateWithOffset(corner, args.pos);
         return corners;
     }
 

@@ -29,8 +29,8 @@ public:
 /// A front tile, and another on the other five faces.
 class C2TexturesBlockData : public CFullBlockData {
 public:
-    C2TexturesBlockData(CPosition2 front, CPosition2 other, CPosition2 icon, const SBlockInfo& info)
-        : CFullBlockData(front, icon, info), otherTex(other) {}
+    C2TexturesBlockData(CPosition2 frontTex, CPosition2 other, CPosition2 icon, const SBlockInfo& info)
+        : CFullBlockData(frontTex, icon, info), otherTex(other) {}
 
     CPosition2 TexturePosition(EDirection face) const override;
 
@@ -54,9 +54,9 @@ private:
 /// A top, a bottom, a front and a side tile.
 class C4TexturesBlockData : public CFullBlockData {
 public:
-    C4TexturesBlockData(CPosition2 up, CPosition2 down, CPosition2 front, CPosition2 side, CPosition2 icon,
+    C4TexturesBlockData(CPosition2 up, CPosition2 down, CPosition2 frontTex, CPosition2 side, CPosition2 icon,
                         const SBlockInfo& info)
-        : CFullBlockData(front, icon, info), upTex(up), downTex(down), sideTex(side) {}
+        : CFullBlockData(frontTex, icon, info), upTex(up), downTex(down), sideTex(side) {}
 
     CPosition2 TexturePosition(EDirection face) const override;
 

@@ -34,6 +34,7 @@ private:
 class CObjectModelDoor : public CObjectModelComponent {
 public:
     Engine::Vector3 pivot{0.f};  ///< The hinge, in model space.
+    bool isOpen = false;         ///< The pose that the model was made in.
 };
 
 }  // namespace Vornhold

@@ -120,10 +120,24 @@ void C1StairTextureBlockData::FaceDataWest(const SFaceArgs& args) const {
          FaceQuarterUVs(Left, /*left=*/false, /*down=*/true));
 }
 
-void C1StairTextureBlockData::FaceDataCollider(const SFaceArgs& args) const {
-    if (!args.generateColliders) return;
-    for (const Quad& quad : {kSlope, kDown, kSouth}) args.meshData.AddColliderFace(Place(args, quad));
-    for (const Triangle& side : {kSlopeEast, kSlopeWest}) args.meshData.AddColliderFace(Place(args, side));
+void C1StairTextureBlockData::FaceDataUpCollider(const SFaceArgs& args) const {
+    EmitCollider(args, kSlope);
+}
+
+void C1StairTextureBlockData::FaceDataDownCollider(const SFaceArgs& args) const {
+    EmitCollider(args, kDown);
+}
+
+void C1StairTextureBlockData::FaceDataSouthCollider(const SFaceArgs& args) const {
+    EmitCollider(args, kSouth);
+}
+
+void C1StairTextureBlockData::FaceDataEastCollider(const SFaceArgs& args) const {
+    EmitCollider(args, kSlopeEast);
+}
+
+void C1StairTextureBlockData::FaceDataWestCollider(const SFaceArgs& args) const {
+    EmitCollider(args, kSlopeWest);
 }
 
 void C1BillboardBlockData::FaceDataSouth(const SFaceArgs& args) const {
@@ -135,16 +149,24 @@ C1DiagonalTexturesBlockData::C1DiagonalTexturesBlockData(CPosition2 tile, CPosit
     rebuildable = info.rebuildable;
 }
 
-void C1DiagonalTexturesBlockData::FaceDataDiagonals(const SFaceArgs& args) const {
-    static constexpr Quad kPlanes[] = {
-        {{{h, -h, -h}, {h, h, -h}, {-h, h, h}, {-h, -h, h}}},
-        {{{-h, -h, h}, {-h, h, h}, {h, h, -h}, {h, -h, -h}}},
-        {{{h, -h, h}, {h, h, h}, {-h, h, -h}, {-h, -h, -h}}},
-        {{{-h, -h, -h}, {-h, h, -h}, {h, h, h}, {h, -h, h}}},
-    };
-    const SFaceArgs unturned{args.pos, args.meshData, CBlockRotation(), args.generateColliders, args.light};
-    const QuadUVs uvs = FaceUVs(Front);
-    for (const Quad& plane : kPlanes) Emit(unturned, plane, uvs);
+void C1DiagonalTexturesBlockData::FaceDataLeftFrontDiagonal(const SFaceArgs& args) const {
+    EmitUnturned(args, Quad{{{h, -h, -h}, {h, h, -h}, {-h, h, h}, {-h, -h, h}}});
+}
+
+void C1DiagonalTexturesBlockData::FaceDataLeftBackDiagonal(const SFaceArgs& args) const {
+    EmitUnturned(args, Quad{{{-h, -h, h}, {-h, h, h}, {h, h, -h}, {h, -h, -h}}});
+}
+
+void C1DiagonalTexturesBlockData::FaceDataRightFrontDiagonal(const SFaceArgs& args) const {
+    EmitUnturned(args, Quad{{{h, -h, h}, {h, h, h}, {-h, h, -h}, {-h, -h, -h}}});
+}
+
+void C1DiagonalTexturesBlockData::FaceDataRightBackDiagonal(const SFaceArgs& args) const {
+    EmitUnturned(args, Quad{{{-h, -h, -h}, {-h, h, -h}, {h, h, h}, {h, -h, h}}});
+}
+
+void C1DiagonalTexturesBlockData::EmitUnturned(const SFaceArgs& args, const Quad& plane) const {
+    Emit({args.pos, args.meshData, CBlockRotation(), args.generateColliders, args.light}, plane, FaceUVs(Front));
 }
 
 }  // namespace Vornhold

@@ -64,7 +64,12 @@ public:
     void FaceDataSouth(const SFaceArgs& args) const override;
     void FaceDataEast(const SFaceArgs& args) const override;
     void FaceDataWest(const SFaceArgs& args) const override;
-    void FaceDataCollider(const SFaceArgs& args) const override;
+
+    void FaceDataUpCollider(const SFaceArgs& args) const override;
+    void FaceDataDownCollider(const SFaceArgs& args) const override;
+    void FaceDataSouthCollider(const SFaceArgs& args) const override;
+    void FaceDataEastCollider(const SFaceArgs& args) const override;
+    void FaceDataWestCollider(const SFaceArgs& args) const override;
 };
 
 /// A flat picture facing -z: how an item that is no building block is held. It never turns or collides.
@@ -81,7 +86,13 @@ class C1DiagonalTexturesBlockData : public CBlockDataBase {
 public:
     C1DiagonalTexturesBlockData(CPosition2 tile, CPosition2 icon, const SBlockInfo& info);
 
-    void FaceDataDiagonals(const SFaceArgs& args) const override;
+    void FaceDataLeftFrontDiagonal(const SFaceArgs& args) const override;
+    void FaceDataLeftBackDiagonal(const SFaceArgs& args) const override;
+    void FaceDataRightFrontDiagonal(const SFaceArgs& args) const override;
+    void FaceDataRightBackDiagonal(const SFaceArgs& args) const override;
+
+private:
+    void EmitUnturned(const SFaceArgs& args, const Quad& plane) const;
 };
 
 /// No faces at all: the shape of the extra cells of a bed, door or flag.

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
+#include "framework/core/debug.h"
 
 namespace Vornhold {
 namespace {
@@ -18,6 +19,10 @@ const char* UnlockKey(ETexturePack pack) {
 }
 
 }  // namespace
+
+void CTexturePackManager::OnCreate() {
+    if (texturePacks.empty()) KorvoEngine::CDebug::LogError("Nejsou nasatevne zadne texture packy pro vyber !!");
+}
 
 const CTexturePack* CTexturePackManager::GetActualTexturePack(int offset) const {
     if (!texturePacks.empty()) return &texturePacks[Wrap(actualPack + offset)];

@@ -22,6 +22,8 @@ public:
     int actualPack = 0;                      ///< The index of the pack in the middle.
     bool locked = false;                     ///< Whether that pack still waits for its unlock; the screen sets it.
 
+    void OnCreate() override;
+
     /// The pack `offset` places from the middle: the first when that is past the end, the last when it is before the
     /// start. Null, with a warning, when there are no packs.
     const CTexturePack* GetActualTexturePack(int offset) const;
