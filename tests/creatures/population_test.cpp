@@ -229,6 +229,7 @@ TEST_F(Population, TheFirstNightCanBeSurvivedWithTheStoneSword) {
 }
 
 TEST_F(Population, NewCountryBringsNewCreaturesAndThoseLeftBehindGo) {
+    CConfigDebug::Instance().readOnly = true;  // Else a chunk stays for as long as the disk takes to save it.
     CConfigDebug::Instance().immortality = true;
     StartNewWorld();
     std::set<int> stretchesWithLife;
