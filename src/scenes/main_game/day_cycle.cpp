@@ -52,7 +52,7 @@ CSun& AddSun(Vector3 playerPosition) {
 
     // Just risen in the east, and a little behind the player, so that no two sides of a block are lit alike.
     const Vector3 circled = WithY(playerPosition, sun.height);
-    object.transform->SetPosition(circled + Vector3(100, 14, -42));
+    object.transform->SetPosition(circled + Vector3(100, 26, -42));
     object.transform->LookAt(circled);
     return sun;
 }

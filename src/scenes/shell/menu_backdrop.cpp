@@ -72,8 +72,9 @@ private:
 std::shared_ptr<Material> BuildMenuBackdrop() {
     RenderSettings& air = RenderSettings::Current();
     air.sky = std::make_shared<Sky>();
-    air.ambient = {.72f, .72f, .72f};
-    air.fogColor = Color::Hex(0xC4E4F4);
+    air.sky->cloudCount = 30;
+    air.ambient = {.88f, .88f, .88f};
+    air.fogColor = Color::Hex(0xA4D6F6);
     auto& sun = SceneObject::Create("Sun").AddComponent<Light>();
     sun.type = LightType::Directional;
     sun.intensity = .45f;
@@ -83,13 +84,14 @@ std::shared_ptr<Material> BuildMenuBackdrop() {
     arm.transform->SetPosition({0, meadowHeight + 2.5f, 0});
 
     // Off the arm's line, so that the island floats beside the buttons.
-    SceneObject& eye = arm.AddChild("Camera", {-12.5f, 9, -43});
+    SceneObject& eye = arm.AddChild("Camera", {-13, 6.5f, -45});
     eye.tag = "MainCamera";
-    eye.transform->SetLocalEulerAngles({11, 0, 0});
+    eye.transform->SetLocalEulerAngles({8.2f, 0, 0});
     eye.AddComponent<Camera>().fieldOfView = 42;
     eye.AddComponent<AudioListener>();
 
     const BlockWorld blocks = BuildWorld(*arm.transform);
+    blocks.spriteCache.chunkMaterialNonTransparent->lightMapOffset = {-.5f, 0};  // Torches by day.
     auto& island = arm.AddComponent<Island>();
     island.world = blocks.world;
     island.spriteCache = blocks.spriteCache;

@@ -16,18 +16,18 @@ using namespace Engine;
 using namespace Vornhold;
 
 constexpr Color kFlameColor{1.f, 0.66f, 0.28f, 1.f};
-constexpr Color kTerrainTint{1.1f, 1.1f, 1.1f};  ///< Gives back most of what the chunks' shading takes.
+constexpr Color kTerrainTint{1.15f, 1.15f, 1.15f};  ///< Gives back most of what the chunks' shading takes.
 constexpr int kTorchLightPoolSize = 8;
 constexpr float kTorchTriggerRadius = 6.f;  ///< Metres; with a chunk's search radius it covers all that a torch lights.
 
 /// Metres from the camera; the block floats above it. Far off and large, so that its sway looks gentle.
-constexpr Vector3 kHeldViewPosition{1.25f, -1.42f, 1.7f};
+constexpr Vector3 kHeldViewPosition{1.3f, -1.56f, 1.9f};
 constexpr Vector3 kHeldViewAngles{0.f, -12.f, 0.f};
 constexpr float kHeldViewScale = 0.62f;
 constexpr float kHeldTorchIntensity = 1.4f;
 constexpr float kHeldTorchRange = 10.f;  ///< Metres.
 
-constexpr float kOutlineBarWidth = 0.028f;  ///< Metres.
+constexpr float kOutlineBarWidth = 0.018f;  ///< Metres.
 constexpr Color kOutlineColor{0.06f, 0.06f, 0.08f, 1.f};
 
 std::shared_ptr<Material> BlockMaterial(BlendMode blend) {
