@@ -7,6 +7,7 @@
 #include "shell/daycycle/day_controller.h"
 #include "shell/root/vornhold.h"
 #include "shell/saves/storage.h"
+#include "world/chunks/world.h"
 
 namespace Vornhold {
 namespace {
@@ -78,6 +79,26 @@ TEST_F(DayCycle, EachBiomeHasItsOwnWeather) {
         EXPECT_FALSE(sky.rainParticles->IsPlaying() || sky.snowParticles->IsPlaying()) << "Showers pass";
         LeaveToMainMenu();
     }
+}
+
+TEST_F(DayCycle, ARoofKeepsTheRainOut) {
+    CConfigDebug::Instance().noGenerateTrees = true;
+    StartNewWorld();
+    RunFor(65);
+    const CPosition3 roof(Game().playerTransform->Position() + Axis::up * 5.f);
+    for (int x = -3; x <= 3; ++x)
+        for (int z = -3; z <= 3; ++z)
+            Game().world->CreateBlock(EBlockType::PlankWood, roof + CPosition3(x, 0, z), {}, ESource::PlayerGod);
+
+    frameTime = 1.f / 30;
+    RunFor(1);
+    int inside = 0, outside = 0;
+    for (const Particle& drop : Game().weatherController->rainParticles->Particles()) {
+        const Vector3 offset = drop.position - roof.ToVector3();
+        if (offset.y < -1.5f) ++(std::abs(offset.x) < 3.5f && std::abs(offset.z) < 3.5f ? inside : outside);
+    }
+    EXPECT_EQ(inside, 0);
+    EXPECT_GT(outside, 50);
 }
 
 TEST_F(DayCycle, TheAutosaveCountsOnlyUnpausedTime) {

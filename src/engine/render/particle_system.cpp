@@ -96,7 +96,9 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
 
 void ParticleSystem::Step(float seconds) {
     for (Particle& particle : particles) particle.remainingLifetime -= seconds;
-    std::erase_if(particles, [](const Particle& particle) { return particle.remainingLifetime <= 0.f; });
+    std::erase_if(particles, [&](const Particle& particle) {
+        return particle.remainingLifetime <= 0.f || (isObstacle && isObstacle(particle.position));
+    });
     if (emitting) RunEmitter(seconds);
     if (particles.empty()) return;
 
@@ -203,7 +205,7 @@ void ParticleSystem::Submit(RenderQueue& queue) {
 
     for (const Particle& particle : particles) {
         const Vector3 middle(toWorld * Vector4(particle.position, 1.f));
-        if (glm::dot(middle - view.position, forward) <= 0.f) continue;
+        if (glm::dot(middle - view.position, forward) <= nearClip) continue;
         const float half = CurrentSize(particle) * scale / 2.f;
         Vector3 right = view.right * half;
         Vector3 up = view.up * half;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -92,6 +93,9 @@ public:
     float fadeIn = 0.f;         ///< Share of the life over which a particle appears.
     float fadeOut = 0.f;        ///< Share of the life over which it vanishes.
     float stretch = 0.f;        ///< Seconds of travel by which a particle is drawn out along its velocity: rain.
+    float nearClip = 0.f;       ///< Metres. Nearer to the camera, a particle would fill the view, and is not drawn.
+    /// When set, a particle dies where this is true of its position: rain on a roof.
+    std::function<bool(Vector3)> isObstacle;
     TextureSheetAnimation sheet;
     bool visible = true;  ///< When false it goes on simulating, but no camera draws it.
 

@@ -6,6 +6,7 @@
 #include "shell/daycycle/day_controller.h"
 #include "shell/daycycle/sun.h"
 #include "shell/menus/fade_components.h"
+#include "world/chunks/world.h"
 #include "world/textures/sprite_cache.h"
 
 namespace Scenes {
@@ -64,6 +65,8 @@ ParticleSystem& AddFallingParticles(SceneObject& player, const std::string& name
     particles.boxSize = {22, 1, 22};
     particles.direction = Axis::down;
     particles.maxParticles = 1500;
+    particles.nearClip = 1;
+    particles.isObstacle = [](Vector3 point) { return Game().world->GetBlock(CPosition3(point), true) != nullptr; };
     auto material = Material::Lit();
     material->blend = BlendMode::Alpha;
     particles.materials = {material};
@@ -121,14 +124,14 @@ void BuildDayCycle(const GameScene& scene) {
     auto& day = host.AddComponent<CDayController>();
     day.sun = AddSun(game.playerTransform->Position());
     day.ambientDayIntensity = .92f;
-    day.ambientNightIntensity = .36f;
+    day.ambientNightIntensity = .42f;
     day.FogColorDay = Color::Hex(0xBFE0F2);
     day.FogColorNight = Color::Hex(0x16223F);
     day.chunkMaterial = game.spriteCache->chunkMaterialNonTransparent;
     day.chunkTransparentMaterial = game.spriteCache->chunkMaterialTransparent;
     day.skybox = std::make_shared<Sky>();
     day.skybox->mist = .3f;
-    day.skybox->moonlight = {.01f, .14f, .34f};  // Blue enough to outweigh the red that dusk leaves in the light.
+    day.skybox->moonlight = {0, .15f, .36f};  // Blue enough to outweigh the red that dusk leaves in the light.
     auto& paintedSun = host.AddChild("PaintedSun").AddComponent<PaintedSun>();
     paintedSun.clock = day;
     day.skybox->sun = paintedSun.transform;

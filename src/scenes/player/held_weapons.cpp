@@ -75,7 +75,7 @@ MeshRenderer& PartOf(const SceneObject& model, std::string_view node) {
 }
 
 void AddTool(CWeaponController& kind, const Model& model, CHandPicker& hand) {
-    kind.transform->SetLocalPosition({.16f, -.15f, .1f});  // Clear of the middle of the view, where the player aims.
+    kind.transform->SetLocalPosition({.17f, -.11f, .1f});  // Clear of the middle of the view, where the player aims.
     for (size_t material = 0; material < materialNames.size(); ++material) {
         SceneObject& object = AddHeldModel(*kind.object, materialNames[material], model);
         auto& weapon = object.AddComponent<CWeapon>();

@@ -13,7 +13,7 @@ using Engine::Vector3;
 constexpr int kSize = CChunk::CHUNK_SIZE;
 constexpr float kPlainShade = 0.8f;  ///< Flat, open ground; below 1, to leave room for the edges.
 constexpr float kCornerShades[] = {1.f, 0.76f, 0.62f, 0.56f, 0.56f};  ///< By the cubes that crowd a vertex.
-constexpr float kEdgeLight = 0.1f;                                   ///< For each cube that is missing behind it.
+constexpr float kEdgeLight = 0.1f;                                    ///< For each cube that is missing behind it.
 constexpr float kShadow = 0.26f;                                      ///< The light that is lost under cover.
 constexpr float kMottling = 0.06f;  ///< Vertices differ by this much at random, which hides how the tiles repeat.
 
@@ -71,10 +71,16 @@ float ShadeAt(const Surroundings& around, Vector3 vertex, Vector3 normal, float 
     return (kPlainShade + kEdgeLight * static_cast<float>(missing)) * kCornerShades[crowding] * (1.f - shadow);
 }
 
-/// Crossed plants would be dark on every side that the sun misses. Lit from above, they match the ground.
-void LightPlantsFromAbove(Engine::Mesh& mesh) {
+bool IsTorch(const Engine::Mesh& mesh, std::size_t vertex) {
+    return mesh.LightUvs()[vertex].x >= 1.f;
+}
+
+/// Crossed plants would be dark on every side that the sun misses, and a flame has no dark side at all.
+void LightPlantsAndTorchesFromAbove(Engine::Mesh& mesh) {
     std::vector<Vector3> normals = mesh.Normals();
-    for (Vector3& normal : normals) {
+    for (std::size_t i = 0; i < normals.size(); ++i) {
+        Vector3& normal = normals[i];
+        if (IsTorch(mesh, i)) normal = Engine::Axis::up;
         if (std::abs(normal.x * normal.z) > 0.499f) normal = normal * 0.28f + Engine::Axis::up * 0.96f;
     }
     mesh.SetNormals(normals);
@@ -97,7 +103,7 @@ void CChunkShading::ForEachNearby(Visit visit) {
 }
 
 void CChunkShading::OnMeshed() {
-    if (const auto& mesh = chunk->meshRenderer->mesh) LightPlantsFromAbove(*mesh);
+    if (const auto& mesh = chunk->meshRenderer->mesh) LightPlantsAndTorchesFromAbove(*mesh);
 
     Columns now{};
     for (int x = 0; x < kSize; ++x) {
@@ -132,6 +138,7 @@ void CChunkShading::Paint() {
 
     std::vector<Engine::Color> colors(mesh->Vertices().size());
     for (std::size_t i = 0; i < colors.size(); ++i) {
+        if (IsTorch(*mesh, i)) continue;
         const Vector3 vertex = mesh->Vertices()[i];
         const float mottling = 1.f - kMottling * Mottle(chunk->position.ToVector3() + vertex);
         const float shade =
