@@ -222,13 +222,13 @@ bool CEnemyNpc::ConfirmTarget() {
 
 void CEnemyNpc::OnAttackAnimation() {
     if (!ConfirmTarget()) return;
-    if (!isDamagingBlock && !CanReachPlayer()) return OnPlayerGotAway();
+    if (!isDamagingBlock && !CanReachPlayer()) return OnPlayerGotAwayForAttack();
     if (attackingTarget->GetDamage(damageInfo, false)) StopAttacking(true);
 }
 
 void CEnemyNpc::Shoot() {
     if (!ConfirmTarget()) return;
-    isDamagingBlock || CanReachPlayer() ? ShootArrow() : OnPlayerGotAway();
+    isDamagingBlock || CanReachPlayer() ? ShootArrow() : OnPlayerGotAwayForShoot();
 }
 
 void CEnemyNpc::ShootArrow() {
@@ -240,7 +240,7 @@ void CEnemyNpc::ShootArrow() {
     audioHandle->PlaySound(EWeaponType::Arrow, false, false);
 }
 
-void CEnemyNpc::OnPlayerGotAway() {
+void CEnemyNpc::OnPlayerGotAwayForAttack() {
     StopAttacking(false);
     StartFollowPlayer();
 }

@@ -103,7 +103,9 @@ private:
     /// Whether there is a living target; if not, the attack ends.
     bool ConfirmTarget();
     void ShootArrow();
-    void OnPlayerGotAway();
+    /// The player is out of reach at the moment of the blow, or of the shot.
+    void OnPlayerGotAwayForAttack();
+    void OnPlayerGotAwayForShoot() { OnPlayerGotAwayForAttack(); }
 
     void ResetStuckState();
     void CheckForStuck();

@@ -39,6 +39,16 @@ std::optional<Vector3> FindPlaceOnCircle(Vector3 center, float radius) {
 
 }  // namespace
 
+/// Orders enemies by their distance from the player over the ground, nearest first.
+struct CEnemyWaveManager::NearNpcComparer {
+    Vector3 player;
+
+    bool operator()(const CEnemyNpc* a, const CEnemyNpc* b) const {
+        using KorvoEngine::CVector3;
+        return CVector3::Distance2D(a->Position(), player) < CVector3::Distance2D(b->Position(), player);
+    }
+};
+
 void CEnemyWaveManager::SpawnEnemies() {
     const int count = waves.GetEnemyCount(Game().dayController->dayCount);
     CDebug::Log("CEnemyWaveManager: generate ", count, " enemies:");
@@ -71,10 +81,7 @@ void CEnemyWaveManager::HideEnemies() {
         }
     }
 
-    const Vector3 player = Game().playerTransform->Position();
-    std::ranges::sort(idle, std::greater(), [&](const CEnemyNpc* enemy) {
-        return KorvoEngine::CVector3::Distance2D(enemy->Position(), player);
-    });
+    std::ranges::sort(idle | std::views::reverse, NearNpcComparer{Game().playerTransform->Position()});
     for (CEnemyNpc* enemy : idle | std::views::take(waves.GetEnemyCount(Game().dayController->dayCount - 1))) {
         CDebug::Log("CEnemyWaveManager: remove: ", *enemy);
         enemy->Remove();

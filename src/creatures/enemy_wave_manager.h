@@ -16,6 +16,8 @@ public:
     void HideEnemies();
 
 private:
+    struct NearNpcComparer;
+
     const CEnemyWaveTable& waves;
     CNpcManager& npcManager;
 };

@@ -84,6 +84,8 @@ public:
     void Remove();
     virtual CSerializedNPC Save() const;
 
+    ENpcType TypeOfNpc() const { return npcType; }
+    EMovingType TypeOfMove() const { return movingType; }
     EMovingState MovingState() const { return movingState; }
     Engine::Vector3 Velocity() const { return velocity; }
     bool Alive() const { return !Dead(); }

@@ -99,9 +99,11 @@ CNpcBase* CNpcManager::GenerateRandomNPC(ENpcCategory pCategory, Vector3 pPositi
 // Making a creature
 
 CNpcBase* CNpcManager::GenerateNPC(ENpcType pNpcType, Vector3 pPosition, SSpawnChecks checks) {
-    return GenerateNPC(
-        {.type = pNpcType, .state = EMovingState::Standing, .position = pPosition, .rotation = RandomHorizontalRotation()},
-        checks);
+    return GenerateNPC({.type = pNpcType,
+                        .state = EMovingState::Standing,
+                        .position = pPosition,
+                        .rotation = RandomHorizontalRotation()},
+                       checks);
 }
 
 CNpcBase* CNpcManager::GenerateNPC(CSerializedNPC record, SSpawnChecks checks) {
@@ -132,7 +134,8 @@ CNpcBase* CNpcManager::GenerateNPC(CSerializedNPC record, SSpawnChecks checks) {
 
     const CPosition3 below = CPosition3(record.position) + CPosition3::down;
     const CChunk* ground = Game().world->GetChunkByWorldPosition(below);
-    if (npc->movingType == EMovingType::Flying || (ground && ground->visible)) return OnNpcGenerated(*npc) ? npc : nullptr;
+    if (npc->TypeOfMove() == EMovingType::Flying || (ground && ground->visible))
+        return OnNpcGenerated(*npc) ? npc : nullptr;
 
     npcToActivate[CWorld::GetClosestChunkPosition(below).ToPosition2()].push_back(npc);
     npc->object->SetActive(false);
@@ -189,6 +192,10 @@ void CNpcManager::OnWorldGenerated() {
     if (!CConfigDebug::Instance().noGenerateEnemies) StartRoutine(SpawningRoutine());
 }
 
+bool CNpcManager::PositionTooCloseToPlayer(Vector3 position) {
+    return Distance(position, Game().playerTransform->Position()) > nearDistance;
+}
+
 Routine CNpcManager::SpawningRoutine() {
     while (spawningTimer > 0.f) {
         co_await Wait(spawningTimer);
@@ -197,7 +204,7 @@ Routine CNpcManager::SpawningRoutine() {
         // A respawn unloads every chunk for a moment.
         for (int draw = 0; draw < maxPlaceDraws && !Game().world->currentChunks.empty(); ++draw) {
             const Vector3 place = Game().world->RandomExistingPositionOnTop().ToVector3();
-            if (place.y >= 0.f && Distance(place, Game().playerTransform->Position()) <= nearDistance) {
+            if (place.y >= 0.f && !PositionTooCloseToPlayer(place)) {
                 GenerateRandomNPC(place, {.checkDistances = true, .checkDownBlocks = true});
                 break;
             }
@@ -264,7 +271,7 @@ void CNpcManager::SetCanAttackAtPlayerToAllZombies(bool pValue) {
 std::vector<CNpcBase*> CNpcManager::GetNpcsByType(ENpcType pType, bool pAliveOnly) const {
     std::vector<CNpcBase*> found;
     for (CNpcBase* npc : npcList) {
-        if (npc->npcType == pType && (!pAliveOnly || npc->IsActive())) found.push_back(npc);
+        if (npc->TypeOfNpc() == pType && (!pAliveOnly || npc->IsActive())) found.push_back(npc);
     }
     return found;
 }

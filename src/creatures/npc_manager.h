@@ -99,6 +99,8 @@ private:
 
     Candidates PossibleNpcsToGenerate() const;
     static ENpcType GetRandomNPC(const Candidates& candidates);
+    /// Whether the spawning loop draws again. Mind the sense: it is true for a place that is too far from the player.
+    static bool PositionTooCloseToPlayer(Engine::Vector3 position);
     Engine::Routine SpawningRoutine();
     bool IsClearOfPlayerAndBed(ENpcType type, Engine::Vector3 position) const;
     /// Where the creature would stand on a spawning block; none when it cannot.
@@ -109,7 +111,7 @@ private:
     // The pools own the creatures, and outlive these lists.
     std::vector<CNpcBase*> npcList;
     Position2Map<std::vector<CNpcBase*>> npcToActivate;  ///< Parked creatures by the origin of their chunk column.
-    CEnemyWaveManager waveManager{CConfigNPC::EnemyWaves(), *this};
+    CEnemyWaveManager waveManager{CConfigNPC::EnemyWaveManager(), *this};
 };
 
 }  // namespace Vornhold

@@ -223,7 +223,8 @@ bool CPlayerManager::TryToGetDamage(CBlock* pBlock) {
     if (!pBlock || !pBlock->IsSpikes()) return false;
     audioHandle->PlaySound(EOthersSound::Spikes, false, false);
     GetDamage(pBlock->GetWeaponInfo().CreateDamageInfo());
-    pBlock->GetDamage({1, EWeaponType::Hand, 0, DamageSource(transform, this)});
+    const DamageInfo spikesDamageInfo{1, EWeaponType::Hand, 0, DamageSource(transform, this)};
+    pBlock->GetDamage(spikesDamageInfo);
     canGetDamage = false;
     Timers::Timer(
         *this, [this] { canGetDamage = true; }, spikesPause, true);

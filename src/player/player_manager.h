@@ -36,6 +36,22 @@ class CLiveRoutines : public CGameBehaviour {};
 /// inventory, what the surroundings sound like, and the orientation in which blocks are built.
 class CPlayerManager : public CGameBehaviour, public IDamageable {
 public:
+    /// The orientations that the player steps through for what is built; objects have only the first four.
+    enum class ERotationMode {
+        Mode01,
+        Mode02,
+        Mode03,
+        Mode04,
+        Mode05,
+        Mode06,
+        Mode07,
+        Mode08,
+        Mode09,
+        Mode10,
+        Mode11,
+        Mode12
+    };
+
     /// From the body's centre down to its feet.
     static constexpr Engine::Vector3 halfHeightVec{0, 0.9384155f, 0};
 
@@ -162,9 +178,8 @@ private:
     bool isInWater = false;
     Engine::Ref<Engine::AudioSource> waterAudioSource;
 
-    /// Rows of the two tables of orientations.
-    int actualModeBlock = 0;
-    int actualModeObject = 0;
+    ERotationMode actualModeBlock = ERotationMode::Mode01;
+    ERotationMode actualModeObject = ERotationMode::Mode01;
     EDirection frontSide = EDirection::Front;
     ERotation rotationX = ERotation::R0;
     ERotation rotationZ = ERotation::R0;

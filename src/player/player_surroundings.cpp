@@ -43,9 +43,10 @@ constexpr std::array<SRotationMode, 12> blockModes{{
 }};
 // clang-format on
 
-const SRotationMode& Step(std::span<const SRotationMode> modes, int& index, bool isForward) {
+const SRotationMode& Step(std::span<const SRotationMode> modes, CPlayerManager::ERotationMode& mode, bool isForward) {
     const int count = static_cast<int>(modes.size());
-    index = (index + (isForward ? 1 : count - 1)) % count;
+    const int index = (static_cast<int>(mode) + (isForward ? 1 : count - 1)) % count;
+    mode = static_cast<CPlayerManager::ERotationMode>(index);
     return modes[index];
 }
 
@@ -109,7 +110,8 @@ void CPlayerManager::CheckWeatherParticles() {
         CConfigDebug::Instance().noWeather)
         return;
     const CPosition2 column = CWorld::GetClosestChunkPosition(transform->Position()).ToPosition2();
-    Game().weatherController->CheckWeatherParticles(Game().chunkRecycler->biomeController->GetBiomeFromPosition(column));
+    Game().weatherController->CheckWeatherParticles(
+        Game().chunkRecycler->biomeController->GetBiomeFromPosition(column));
 }
 
 bool CPlayerManager::IsBlockTypeNear(EBlockType pBlockType, int pRange) const {
@@ -126,7 +128,9 @@ bool CPlayerManager::IsBlockTypeNear(EBlockType pBlockType, int pRange) const {
     return false;
 }
 
-bool CPlayerManager::HasSpace(CPosition3 pPosition3) const { return Game().world->HasSpace(pPosition3); }
+bool CPlayerManager::HasSpace(CPosition3 pPosition3) const {
+    return Game().world->HasSpace(pPosition3);
+}
 
 void CPlayerManager::SwitchAxisMode(bool isForward) {
     const SRotationMode& mode = CConfigBlocks::HasBlockObjectModel(handPicker->HandedBlock())

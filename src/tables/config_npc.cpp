@@ -92,7 +92,7 @@ std::span<const std::pair<ENpcType, SNpcGeneratorData>> CConfigNPC::NpcGenerator
     return npcGeneratorData;
 }
 
-const CEnemyWaveTable& CConfigNPC::EnemyWaves() {
+const CEnemyWaveTable& CConfigNPC::EnemyWaveManager() {
     static const CEnemyWaveTable table = MakeEnemyWaves();
     return table;
 }

@@ -63,7 +63,7 @@ struct CConfigNPC {
 
     /// Every kind with its spawn record, in the order that the weighted pick walks.
     static std::span<const std::pair<ENpcType, SNpcGeneratorData>> NpcGeneratorData();
-    static const CEnemyWaveTable& EnemyWaves();
+    static const CEnemyWaveTable& EnemyWaveManager();
 
     static ENpcCategory GetCategory(ENpcType type);
     /// The kinds that live in the biome, then those that live everywhere; a kind may stand twice. Nothing for the

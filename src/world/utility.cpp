@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/physics/physics.h"
+#include "world/blocks/block_bytes.h"
 #include "world/blocks/block_rotation.h"
 #include "world/chunks/chunk.h"
 #include "world/chunks/world.h"
@@ -73,6 +74,18 @@ float CUtility::ComputeLight(Vector3 blockPos, Vector3 chunkPos, std::span<const
         light = std::max(light, 1.f - kFadePerBlock * Engine::Distance(blockPos + chunkPos, source));
     }
     return light;
+}
+
+std::string CUtility::IntToByte(std::int32_t value) {
+    std::string bytes;
+    BlockBytes::Put<std::int32_t>(bytes, value);
+    return bytes;
+}
+
+std::string CUtility::ShortToByte(std::int16_t value) {
+    std::string bytes;
+    BlockBytes::Put<std::int16_t>(bytes, value);
+    return bytes;
 }
 
 EPlayerSound CUtility::ConvertDamageTypeToSound(EDamageType type) {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "world/blocks/direction.h"
@@ -46,6 +47,10 @@ public:
     /// The torch light on a cell of a chunk: 1 at a light, fading to 0 at 10 blocks from the nearest.
     static float ComputeLight(Engine::Vector3 blockPos, Engine::Vector3 chunkPos,
                               std::span<const Engine::Vector3> nearLights);
+
+    /// The bytes of a number as files hold them, the lowest first.
+    static std::string IntToByte(std::int32_t value);
+    static std::string ShortToByte(std::int16_t value);
 
     static EPlayerSound ConvertDamageTypeToSound(EDamageType type);
 

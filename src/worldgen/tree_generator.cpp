@@ -14,9 +14,16 @@ namespace {
 namespace Random = Engine::Random;
 using enum EBlockType;
 
-constexpr CTreeGenerator::STreeType smallTrees[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}};
-constexpr CTreeGenerator::STreeType mediumTrees[] = {{5, 1}, {5, 2}, {6, 1}};
-constexpr CTreeGenerator::STreeType largeTrees[] = {{6, 2}, {7, 1}, {7, 2}, {8, 1}, {8, 2}};
+// clang-format off
+constexpr CTreeGenerator::STreeType treeTypes[] = {
+    {1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2},
+    {5, 1}, {5, 2}, {6, 1},
+    {6, 2}, {7, 1}, {7, 2}, {8, 1}, {8, 2},
+};
+// clang-format on
+constexpr auto smallTrees = std::span(treeTypes).first(5);
+constexpr auto mediumTrees = std::span(treeTypes).subspan(5, 3);
+constexpr auto largeTrees = std::span(treeTypes).subspan(8);
 
 constexpr EBlockType fieldLogs[] = {Oak, BigOak, Birch, TreeJungle, Spruce};
 constexpr EBlockType fieldLeaves[] = {Leafs1, Leafs2, Leafs3};

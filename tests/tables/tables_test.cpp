@@ -114,7 +114,7 @@ TEST_F(Tables, EnemiesGrowLikelierInFiveDayWaves) {
                   row.probabilityIncreasePerDay > 0 ? ENpcCategory::Enemy : ENpcCategory::Friendly);
     }
     const std::pair<int, int> waves[] = {{0, 0}, {1, 2}, {7, 10}, {8, 4}, {14, 19}, {97, 33}, {98, 127}, {99, 0}};
-    for (const auto& [day, count] : waves) EXPECT_EQ(CConfigNPC::EnemyWaves().GetEnemyCount(day), count) << day;
+    for (const auto& [day, count] : waves) EXPECT_EQ(CConfigNPC::EnemyWaveManager().GetEnemyCount(day), count) << day;
 }
 
 TEST_F(Tables, ABiomeHasItsOwnAnimalsAndThoseOfEverywhere) {

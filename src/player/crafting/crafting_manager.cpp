@@ -88,13 +88,18 @@ void CCraftingItemWaiting::ResetTimer() {
 // The list
 
 void CCraftingManager::Init() {
-    std::vector<ECraftingCombo> recipes = CConfigCrafting::GetAllItems();
-    std::ranges::stable_partition(recipes, [this](ECraftingCombo recipe) { return CheckCraftItem(recipe); });
-    for (const ECraftingCombo recipe : recipes) {
-        const SProduct product = CConfigCrafting::GetProduct(recipe).value();
-        static_cast<CCraftingItemComponent&>(AddRow(product.product.blockType)).Init(recipe, product);
-    }
+    LoadCraftItems(CConfigCrafting::GetAllItems());
     ShowTab(ECraftingTab::Favorite);
+}
+
+void CCraftingManager::LoadCraftItems(std::vector<ECraftingCombo> recipes) {
+    std::ranges::stable_partition(recipes, [this](ECraftingCombo recipe) { return CheckCraftItem(recipe); });
+    for (const ECraftingCombo recipe : recipes) LoadCraftItem(recipe);
+}
+
+void CCraftingManager::LoadCraftItem(ECraftingCombo recipe) {
+    const SProduct product = CConfigCrafting::GetProduct(recipe).value();
+    static_cast<CCraftingItemComponent&>(AddRow(product.product.blockType)).Init(recipe, product);
 }
 
 void CCraftingManager::CraftingMenuClick(ECraftingTab tab) {
@@ -106,16 +111,20 @@ void CCraftingManager::ShowTab(ECraftingTab tab) {
     ResetCraftPanel();
     ShowPage(static_cast<size_t>(tab));
     favoriteImage->SetSprite(tab == ECraftingTab::Favorite ? removeFavoriteSprite : addFavoriteSprite);
-    ReloadMenu();
+    ReloadCraftMenu();
 }
 
-void CCraftingManager::ReloadMenu() {
+void CCraftingManager::ReloadCraftMenu() {
+    ReloadCraftItems();
+    CheckCraftButton();
+}
+
+void CCraftingManager::ReloadCraftItems() {
     ReloadRows([this](const CProductionRow& row) {
         const ECraftingCombo recipe = RecipeOf(row);
         if (!CConfigCrafting::CheckCraftComboTab(recipe, selectedIndex)) return ERowState::Hidden;
         return CheckCraftItem(recipe) && CheckCraftComboSource(recipe) ? ERowState::Lit : ERowState::Dimmed;
     });
-    CheckCraftButton();
 }
 
 bool CCraftingManager::CheckCraftItem(ECraftingCombo recipe, int times) const {
@@ -136,7 +145,7 @@ void CCraftingManager::SetFavorite() {
     if (!selectedItem) return;
     CConfigCrafting::SetCraftComboFavorite(selectedItem->CraftCombo, selectedIndex != ECraftingTab::Favorite);
     favoriteButton->SetInteractable(false);
-    ReloadMenu();
+    ReloadCraftMenu();
 }
 
 // The order
@@ -145,12 +154,20 @@ void CCraftingManager::OnSelectItem(CCraftingItemComponent& row) {
     favoriteButton->SetInteractable(selectedIndex == ECraftingTab::Favorite || !row.IsFavorite());
     if (selectedItem.Get() != &row) {
         selectedItem = row;
-        batches = 1;
+        ResetMultipliers();
         if (!row.IsActive) ShowTooltipHelp(row.CraftCombo);
-    } else if (row.IsActive && CheckCraftItem(row.CraftCombo, batches + 1)) {
-        ++batches;
+    } else if (row.IsActive) {
+        AddCraftProduct(row.CraftCombo);
     }
     ReloadCraftPanel();
+}
+
+void CCraftingManager::AddCraftProduct(ECraftingCombo recipe) {
+    if (CheckCraftItem(recipe, craftingProductMultiplier + 1)) ++craftingProductMultiplier;
+}
+
+bool CCraftingManager::CheckNeedResources() const {
+    return selectedItem && CheckCraftItem(selectedItem->CraftCombo, craftingProductMultiplier);
 }
 
 void CCraftingManager::ShowTooltipHelp(ECraftingCombo recipe) const {
@@ -161,7 +178,7 @@ void CCraftingManager::ShowTooltipHelp(ECraftingCombo recipe) const {
 
 void CCraftingManager::ResetCraftPanel() {
     selectedItem = nullptr;
-    batches = 1;
+    ResetMultipliers();
     favoriteButton->SetInteractable(false);
     ReloadCraftPanel();
 }
@@ -169,27 +186,30 @@ void CCraftingManager::ResetCraftPanel() {
 void CCraftingManager::ReloadCraftPanel() {
     MarkRows([this](const CProductionRow& row) { return &row == selectedItem.Get(); });
     CheckCraftButton();
-    for (CItemSource* view : resourceList) view->ResetResource();
+    ClearCraftPanel();
     if (!selectedItem) return;
 
     const auto show = [this](size_t view, const SResource& stack) {
-        resourceList.at(view)->SetResource(stack.blockType, stack.amount * batches);
+        resourceList.at(view)->SetResource(stack.blockType, stack.amount * craftingProductMultiplier);
     };
     size_t view = 0;
     for (const SResource& stack : CConfigCrafting::GetResources(selectedItem->CraftCombo)) show(view++, stack);
     show(PRODUCT_POS, CConfigCrafting::GetProduct(selectedItem->CraftCombo)->product);
 }
 
+void CCraftingManager::ClearCraftPanel() {
+    for (CItemSource* view : resourceList) view->ResetResource();
+}
+
 void CCraftingManager::CheckCraftButton() {
-    orderButton->SetInteractable(selectedItem && selectedItem->IsActive &&
-                                 CheckCraftItem(selectedItem->CraftCombo, batches));
+    orderButton->SetInteractable(CheckNeedResources() && selectedItem->IsActive);
 }
 
 void CCraftingManager::CraftingButtonClick() {
-    if (!selectedItem || !CheckCraftItem(selectedItem->CraftCombo, batches)) return;
+    if (!CheckNeedResources()) return;
     StartCreating(selectedItem->CraftCombo);
     ResetCraftPanel();
-    ReloadMenu();
+    ReloadCraftMenu();
 }
 
 // The queue
@@ -199,17 +219,18 @@ void CCraftingManager::StartCreating(ECraftingCombo recipe) {
     CItemWaiting* slot = FindSlot([recipe](const CItemWaiting& queued) { return RecipeOf(queued) == recipe; });
     if (!slot) return;
     for (const SResource& stack : CConfigCrafting::GetResources(recipe))
-        Inventory().RemoveItemAmount(stack.blockType, stack.amount * batches);
+        Inventory().RemoveItemAmount(stack.blockType, stack.amount * craftingProductMultiplier);
 
-    if (slot->IsSetTimer()) return slot->AddMultiplier(batches);
-    static_cast<CCraftingItemWaiting*>(slot)->SetParams(recipe, CConfigCrafting::GetProduct(recipe).value(), batches);
+    if (slot->IsSetTimer()) return slot->AddMultiplier(craftingProductMultiplier);
+    static_cast<CCraftingItemWaiting*>(slot)->SetParams(recipe, CConfigCrafting::GetProduct(recipe).value(),
+                                                        craftingProductMultiplier);
     StartIfFirst(*slot);
 }
 
 void CCraftingManager::CraftingItemWaitClick(int index) {
     Refund(*productList.at(index));
     RemoveOrder(index);
-    ReloadMenu();
+    ReloadCraftMenu();
 }
 
 void CCraftingManager::ResetCraftingItems() {

@@ -70,25 +70,34 @@ public:
     /// Refunds and empties the whole queue.
     void ResetCraftingItems();
 
-    void OnEnable() override { ReloadMenu(); }
+    void OnEnable() override { ReloadCraftMenu(); }
     void OnDisable() override { ResetCraftPanel(); }
 
 private:
-    void ReloadMenu() override;
+    void ReloadMenu() override { ReloadCraftMenu(); }
     EPlayerSound CompletionSound() const override { return EPlayerSound::CraftingComplete; }
 
+    void LoadCraftItems(std::vector<ECraftingCombo> recipes);
+    void LoadCraftItem(ECraftingCombo recipe);
     void ShowTab(ECraftingTab tab);
+    void ReloadCraftMenu();
+    void ReloadCraftItems();
     bool CheckCraftItem(ECraftingCombo recipe, int times = 1) const;
     bool CheckCraftComboSource(ECraftingCombo recipe) const;
     void ShowTooltipHelp(ECraftingCombo recipe) const;
+    /// One batch more, if the inventory can pay for it.
+    void AddCraftProduct(ECraftingCombo recipe);
+    void ResetMultipliers() { craftingProductMultiplier = 1; }
+    bool CheckNeedResources() const;
     void ReloadCraftPanel();
+    void ClearCraftPanel();
     void CheckCraftButton();
     void StartCreating(ECraftingCombo recipe);
     void Refund(const CItemWaiting& slot);
 
     ECraftingTab selectedIndex = ECraftingTab::Favorite;
     Engine::Ref<CCraftingItemComponent> selectedItem;
-    int batches = 1;
+    int craftingProductMultiplier = 1;  ///< The batches of the order that is being put together.
 };
 
 }  // namespace Vornhold

@@ -33,11 +33,14 @@ void CMeltingItemComponent::Init(EBlockType item, bool isFuel) {
 
 void CMeltingItemComponent::ChangeItemInfo(bool asFuel) {
     timeGroup->SetActive(!asFuel);
-    energyText->SetText(std::to_string(asFuel ? CConfigMelting::GetFuelEnergy(Type) : CConfigMelting::GetEnergyNeeded(Type)));
+    energyText->SetText(
+        std::to_string(asFuel ? CConfigMelting::GetFuelEnergy(Type) : CConfigMelting::GetEnergyNeeded(Type)));
     ShowStack(*ore, asFuel ? SResource() : CConfigMelting::GetResource(Type));
 }
 
-void CMeltingItemComponent::Select() { object->GetComponentInParent<CMeltingManager>()->OnSelectItem(*this); }
+void CMeltingItemComponent::Select() {
+    object->GetComponentInParent<CMeltingManager>()->OnSelectItem(*this);
+}
 
 // A queue slot
 
@@ -74,13 +77,20 @@ void CMeltingItemWaiting::MeltItem() {
 // The list
 
 void CMeltingManager::Init() {
-    std::vector<EBlockType> products = CConfigMelting::GetAllItems();
+    LoadMeltingItems(CConfigMelting::GetAllItems());
+    LoadEnergyItems(CConfigMelting::GetAllItems(), CConfigMelting::GetAllEnergies());
+    ShowPage(static_cast<size_t>(selectedIndex));
+}
+
+void CMeltingManager::LoadMeltingItems(std::vector<EBlockType> products) {
     std::ranges::stable_partition(products, [this](EBlockType item) { return Has(CConfigMelting::GetResource(item)); });
     for (const EBlockType item : products) LoadMeltingItem(item, false);
-    for (const EBlockType item : CConfigMelting::GetAllEnergies()) {
+}
+
+void CMeltingManager::LoadEnergyItems(const std::vector<EBlockType>& products, const std::vector<EBlockType>& fuels) {
+    for (const EBlockType item : fuels) {
         if (std::ranges::count(products, item) == 0) LoadMeltingItem(item, true);
     }
-    ShowPage(static_cast<size_t>(selectedIndex));
 }
 
 void CMeltingManager::LoadMeltingItem(EBlockType item, bool isFuel) {
@@ -93,15 +103,19 @@ void CMeltingManager::MeltingMenuClick(EMeltingTab page) {
     if (std::exchange(selectedIndex, page) == page) return;
     ShowPage(static_cast<size_t>(page));
     for (CMeltingItemComponent* row : multipleStateItems) row->ChangeItemInfo(page == EMeltingTab::Energy);
-    ReloadMenu();
+    ReloadMeltingMenu();
 }
 
-void CMeltingManager::ReloadMenu() {
+void CMeltingManager::ReloadMeltingMenu() {
+    ReloadMeltingItems();
+    ReloadMeltingPanel();
+}
+
+void CMeltingManager::ReloadMeltingItems() {
     ReloadRows([this](const CProductionRow& row) {
         if (!CConfigMelting::CheckMeltingItemTab(row.Type, selectedIndex)) return ERowState::Hidden;
         return CheckMeltingItem(row.Type, selectedIndex) ? ERowState::Lit : ERowState::Dimmed;
     });
-    ReloadMeltingPanel();
 }
 
 bool CMeltingManager::CheckMeltingItem(EBlockType item, EMeltingTab page) const {
@@ -112,14 +126,18 @@ bool CMeltingManager::CheckMeltingItem(EBlockType item, EMeltingTab page) const 
 
 void CMeltingManager::OnSelectItem(CMeltingItemComponent& row) {
     const bool isFuel = selectedIndex == EMeltingTab::Energy;
-    if (isFuel || row.Type != product) {
-        (isFuel ? fuel : product) = row.Type;
-        if (!isFuel) pieces = 1;
+    if (isFuel || row.Type != meltingProduct) {
+        (isFuel ? meltingEnergyResource.blockType : meltingProduct) = row.Type;
+        if (!isFuel) ResetMultipliers();
         if (!row.IsActive) ShowTooltipHelp();
-    } else if (row.IsActive && Has(CConfigMelting::GetResource(product), pieces + 1)) {
-        ++pieces;
+    } else if (row.IsActive) {
+        AddMeltingProduct(row.Type);
     }
     ReloadMeltingPanel();
+}
+
+void CMeltingManager::AddMeltingProduct(EBlockType item) {
+    if (Has(CConfigMelting::GetResource(item), meltingMultiplier + 1)) ++meltingMultiplier;
 }
 
 void CMeltingManager::ShowTooltipHelp() const {
@@ -127,58 +145,75 @@ void CMeltingManager::ShowTooltipHelp() const {
     ShowHint(lacksResources ? "CrossMenu.Hint.Resources" : "CrossMenu.Hint.Furnace");
 }
 
-int CMeltingManager::EnergyNeeded() const { return pieces * CConfigMelting::GetEnergyNeeded(product); }
+int CMeltingManager::EnergyNeeded() const {
+    return meltingMultiplier * CConfigMelting::GetEnergyNeeded(meltingProduct);
+}
 
-SResource CMeltingManager::FuelNeeded() const {
-    const int energyEach = CConfigMelting::GetFuelEnergy(fuel);
-    return energyEach > 0 ? SResource{fuel, (EnergyNeeded() + energyEach - 1) / energyEach} : SResource();
+void CMeltingManager::RecomputeEnergy() {
+    const int meltingEnergyMultiplier = CConfigMelting::GetFuelEnergy(meltingEnergyResource.blockType);
+    if (meltingEnergyMultiplier <= 0) return;
+    meltingEnergyResource.amount = (EnergyNeeded() + meltingEnergyMultiplier - 1) / meltingEnergyMultiplier;
 }
 
 bool CMeltingManager::CheckNeedResources() const {
-    return product != EBlockType::None && IsNearFurnace && Has(CConfigMelting::GetResource(product), pieces) && Has(FuelNeeded());
+    return meltingProduct != EBlockType::None && IsNearFurnace &&
+           Has(CConfigMelting::GetResource(meltingProduct), meltingMultiplier) && Has(meltingEnergyResource);
 }
 
 void CMeltingManager::ResetMeltingPanel() {
-    product = fuel = EBlockType::None;
-    pieces = 1;
+    ResetMultipliers();
+    ClearMeltingPanel(true);
+}
+
+void CMeltingManager::ClearMeltingPanel(bool withFuel) {
+    meltingProduct = EBlockType::None;
+    if (withFuel) meltingEnergyResource = {};
     ReloadMeltingPanel();
 }
 
 void CMeltingManager::ReloadMeltingPanel() {
-    const EBlockType chosen = selectedIndex == EMeltingTab::Energy ? fuel : product;
+    RecomputeEnergy();
+    const EBlockType chosen = selectedIndex == EMeltingTab::Energy ? meltingEnergyResource.blockType : meltingProduct;
     MarkRows([chosen](const CProductionRow& row) { return row.Type == chosen; });
-    ShowStack(*oreView, CConfigMelting::GetResource(product), pieces);
-    ShowStack(*fuelView, FuelNeeded());
-    ShowStack(*productView, CConfigMelting::GetProduct(product).product, pieces);
-    energyNeededText->SetText(fmt::format("{}/{}", FuelNeeded().amount * CConfigMelting::GetFuelEnergy(fuel), EnergyNeeded()));
+    ShowStack(*oreView, CConfigMelting::GetResource(meltingProduct), meltingMultiplier);
+    ShowStack(*fuelView, meltingEnergyResource);
+    ShowStack(*productView, CConfigMelting::GetProduct(meltingProduct).product, meltingMultiplier);
+    energyNeededText->SetText(fmt::format(
+        "{}/{}", meltingEnergyResource.amount * CConfigMelting::GetFuelEnergy(meltingEnergyResource.blockType),
+        EnergyNeeded()));
+    CheckMeltingButton();
+}
+
+void CMeltingManager::CheckMeltingButton() {
     orderButton->SetInteractable(CheckNeedResources());
 }
 
 void CMeltingManager::MeltingButtonClick() {
     if (!CheckNeedResources()) return;
     StartCreating();
-    // The fuel stays chosen for the next order.
-    product = EBlockType::None;
-    pieces = 1;
-    ReloadMenu();
+    ResetMultipliers();
+    ClearMeltingPanel(false);  // The fuel stays chosen for the next order.
+    ReloadMeltingItems();
 }
 
 // The queue
 
 void CMeltingManager::StartCreating() {
     auto* slot = static_cast<CMeltingItemWaiting*>(
-        FindSlot([this](const CItemWaiting& queued) { return queued.ProductType() == product; }));
+        FindSlot([this](const CItemWaiting& queued) { return queued.ProductType() == meltingProduct; }));
     if (!slot) return;
-    const SResource ore = CConfigMelting::GetResource(product), burnt = FuelNeeded();
-    Inventory().RemoveItemAmount(ore.blockType, ore.amount * pieces);
-    Inventory().RemoveItemAmount(burnt.blockType, burnt.amount);
+    const SResource meltingResource = CConfigMelting::GetResource(meltingProduct);
+    Inventory().RemoveItemAmount(meltingResource.blockType, meltingResource.amount * meltingMultiplier);
+    Inventory().RemoveItemAmount(meltingEnergyResource.blockType, meltingEnergyResource.amount);
 
-    if (slot->IsSetTimer()) return slot->AddMultiplier(burnt, pieces);
-    slot->SetParams(burnt, CConfigMelting::GetProduct(product), pieces);
+    if (slot->IsSetTimer()) return slot->AddMultiplier(meltingEnergyResource, meltingMultiplier);
+    slot->SetParams(meltingEnergyResource, CConfigMelting::GetProduct(meltingProduct), meltingMultiplier);
     StartIfFirst(*slot);
 }
 
-void CMeltingManager::OnPieceStarted(CItemWaiting& slot) { static_cast<CMeltingItemWaiting&>(slot).MeltItem(); }
+void CMeltingManager::OnPieceStarted(CItemWaiting& slot) {
+    static_cast<CMeltingItemWaiting&>(slot).MeltItem();
+}
 
 void CMeltingManager::MeltingItemWaitClick(int index) {
     const CItemWaiting& slot = *productList.at(index);
@@ -186,7 +221,7 @@ void CMeltingManager::MeltingItemWaitClick(int index) {
     Inventory().AddItem(ore.blockType, ore.amount * slot.GetMultiplier());
     RefundEnergy(slot);
     RemoveOrder(index);
-    ReloadMenu();
+    ReloadMeltingMenu();
 }
 
 void CMeltingManager::RefundEnergy(const CItemWaiting& slot) {

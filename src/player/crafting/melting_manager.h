@@ -55,36 +55,49 @@ public:
     void MeltingItemWaitClick(int index);
     /// Forgets the product and the fuel.
     void ResetMeltingPanel();
+    void ResetMultipliers() { meltingMultiplier = 1; }
+    /// Takes as many whole pieces of the chosen fuel as cover the order.
+    void RecomputeEnergy();
 
     void PauseMelting() { PauseQueue(); }
     void ResumeMelting() { ResumeQueue(); }
 
-    void OnEnable() override { ReloadMenu(); }
+    void OnEnable() override { ReloadMeltingMenu(); }
     void OnDisable() override { ResetMeltingPanel(); }
 
 private:
     void OnPieceStarted(CItemWaiting& slot) override;
     void OnOrderDone(CItemWaiting& slot) override { RefundEnergy(slot); }
-    void ReloadMenu() override;
+    void ReloadMenu() override { ReloadMeltingMenu(); }
     EPlayerSound CompletionSound() const override { return EPlayerSound::MeltingComplete; }
 
+    void LoadMeltingItems(std::vector<EBlockType> products);
+    /// Only for the fuels that have no row as products.
+    void LoadEnergyItems(const std::vector<EBlockType>& products, const std::vector<EBlockType>& fuels);
     void LoadMeltingItem(EBlockType item, bool isFuel);
+    void ReloadMeltingMenu();
+    void ReloadMeltingItems();
     /// Whether the inventory has what a row of that page needs, at a furnace.
     bool CheckMeltingItem(EBlockType item, EMeltingTab page) const;
     bool CheckNeedResources() const;
     int EnergyNeeded() const;
-    /// The chosen fuel, in as many whole pieces as cover the order.
-    SResource FuelNeeded() const;
+    /// One piece more, if the inventory has its ore.
+    void AddMeltingProduct(EBlockType item);
     void ShowTooltipHelp() const;
     void ReloadMeltingPanel();
+    /// Forgets the product, and the fuel too if asked.
+    void ClearMeltingPanel(bool withFuel);
+    void CheckMeltingButton();
     void StartCreating();
     void RefundEnergy(const CItemWaiting& slot);
 
     std::vector<Engine::Ref<CMeltingItemComponent>> multipleStateItems;  ///< Products that are fuels too.
     EMeltingTab selectedIndex = EMeltingTab::Resource;
-    EBlockType product = EBlockType::None;
-    EBlockType fuel = EBlockType::None;
-    int pieces = 1;
+
+    // The order that is being put together.
+    EBlockType meltingProduct = EBlockType::None;
+    SResource meltingEnergyResource;  ///< The fuel, and the pieces of it that the order needs.
+    int meltingMultiplier = 1;        ///< Pieces of the product.
 };
 
 }  // namespace Vornhold

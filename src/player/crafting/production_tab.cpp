@@ -45,7 +45,9 @@ void CProductionRow::SetIntensity(float intensity) {
     itemIcon->SetAlpha(intensity);
 }
 
-CInventoryManager& CProductionTab::Inventory() const { return *Game().crossMenu->inventoryManager; }
+CInventoryManager& CProductionTab::Inventory() const {
+    return *Game().crossMenu->inventoryManager;
+}
 
 bool CProductionTab::Has(const SResource& stack, int times) const {
     return Inventory().IsInInventoryAmount(stack.blockType, stack.amount * times);
@@ -85,7 +87,8 @@ void CProductionTab::MarkRows(const std::function<bool(const CProductionRow&)>& 
 }
 
 void CProductionTab::ShowPage(size_t page) {
-    for (size_t i = 0; i < pageButtons.size(); ++i) pageButtons[i]->SetSprite(i == page ? selectedPageFrame : normalPageFrame);
+    for (size_t i = 0; i < pageButtons.size(); ++i)
+        pageButtons[i]->SetSprite(i == page ? selectedPageFrame : normalPageFrame);
     scrollbar->SetValue(1);
 }
 
@@ -108,14 +111,23 @@ void CProductionTab::StartIfFirst(const CItemWaiting& slot) {
 
 void CProductionTab::RemoveOrder(int index) {
     productList.at(index)->ResetTimer();
-    for (int k = index; k + 1 < NUM_WAITLIST && productList[k + 1]->IsSetTimer(); ++k) {
-        productList[k]->SetItem(*productList[k + 1]);
-        productList[k + 1]->ResetTimer();
-        StartIfFirst(*productList[k]);
-    }
+    CheckWaitList(index);
 }
 
-void CProductionTab::PauseQueue() { productList.front()->PauseTimer(); }
+void CProductionTab::CheckWaitList(int start) {
+    for (int k = start; k + 1 < NUM_WAITLIST && MoveItem(k, k + 1); ++k) StartIfFirst(*productList[k]);
+}
+
+bool CProductionTab::MoveItem(int to, int from) {
+    if (!productList[from]->IsSetTimer()) return false;
+    productList[to]->SetItem(*productList[from]);
+    productList[from]->ResetTimer();
+    return true;
+}
+
+void CProductionTab::PauseQueue() {
+    productList.front()->PauseTimer();
+}
 
 void CProductionTab::ResumeQueue() {
     CItemWaiting& first = *productList.front();

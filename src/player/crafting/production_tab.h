@@ -100,6 +100,10 @@ protected:
     virtual EPlayerSound CompletionSound() const = 0;
 
 private:
+    /// Moves the orders behind a free slot up.
+    void CheckWaitList(int start);
+    /// False when there is no order to move.
+    bool MoveItem(int to, int from);
     void StartPiece();
     Engine::RoutineHandle StartTimer(float seconds);
     Engine::Routine ProductionRoutine(float seconds);

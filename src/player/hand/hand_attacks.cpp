@@ -31,14 +31,14 @@ void CHandPicker::WeaponHandle(bool aimingNpc) {
             handWeapon->SetAnimation(Animations::Idle);
             return;
         }
-        handWeapon->SetAnimation(Animations::StartShoot);
+        OnShoot();
     } else {
         OnHandUsed(true, aimingNpc);
         // A weapon hits later, when its clip says so.
         if (!handWeapon->IsAnyWeaponInHand()) Attack();
         if (!handBlock) {
-            enableAttackTimer =
-                KorvoEngine::CTimerExtensionsForComponent::Timer(*this, [this] { canDamage = true; }, handUseSpeed, true);
+            enableAttackTimer = KorvoEngine::CTimerExtensionsForComponent::Timer(
+                *this, [this] { canDamage = true; }, handUseSpeed, true);
         }
     }
     canDamage = false;
@@ -71,7 +71,8 @@ void CHandPicker::AttackNpc(CNpcBase& npc, const Hit& hit, const DamageInfo& blo
 
 void CHandPicker::AttackBlock(CBlock& block, const DamageInfo& blow) {
     const bool isPlaceholder = block.type == EBlockType::Placeholder;
-    PlayDamageEffect(block.GlobalVector(), isPlaceholder || block.blockData->IsObject() ? block.TextureIcon() : block.Texture());
+    PlayDamageEffect(block.GlobalVector(),
+                     isPlaceholder || block.blockData->IsObject() ? block.TextureIcon() : block.Texture());
 
     CBlock& target = isPlaceholder && block.ParentBlock() ? *block.ParentBlock() : block;
     if (&target != &block && !target.blockData->IsObject()) {
@@ -85,7 +86,8 @@ void CHandPicker::AttackBlock(CBlock& block, const DamageInfo& blow) {
     RememberBuiltBlock(nullptr);
     HideGreenBox();
     // A placeholder that has lost its object is no item.
-    if (!CConfigBlocks::IsBlockSpikes(item) && item != EBlockType::Placeholder) Game().playerManager->AddItem(item, 1, true);
+    if (!CConfigBlocks::IsBlockSpikes(item) && item != EBlockType::Placeholder)
+        Game().playerManager->AddItem(item, 1, true);
 }
 
 // The bow
@@ -104,10 +106,16 @@ bool CHandPicker::TryShoot() {
     return false;
 }
 
+void CHandPicker::OnShoot() {
+    handWeapon->SetAnimation(Animations::StartShoot);
+}
+
 void CHandPicker::Shoot(Vector2 uvOffset) {
     if (!handWeapon->Shoot(uvOffset)) Game().playerManager->AddItem(drawnArrow, 1, false);
 }
 
-void CHandPicker::ResetBow() { handWeapon->ResetBowWeapon(); }
+void CHandPicker::ResetBow() {
+    handWeapon->ResetBowWeapon();
+}
 
 }  // namespace Vornhold

@@ -30,13 +30,11 @@ using namespace Aiming;
 
 constexpr float bareHandRange = 2;  ///< Metres.
 
-/// How far a held block sways, and the seconds that it takes each way.
-struct SSway {
-    Vector3 offset;
-    float time;
-};
-constexpr SSway idleSway{{0, .02f, .1f}, .7f};
-constexpr SSway walkSway{{0, 0, .3f}, .25f};
+// How far a held block sways, and the seconds that it takes each way.
+constexpr Vector3 idleVector{0, .02f, .1f};
+constexpr Vector3 moveVector{0, 0, .3f};
+constexpr float idleTime = .7f;
+constexpr float moveTime = .25f;
 
 std::optional<AnimatorId> UseTrigger(EBlockType weapon, bool aimingNpc) {
     using enum CHandItemController::EModel;
@@ -98,9 +96,8 @@ WeaponInfo CHandPicker::CurrentWeaponInfo() const {
 void CHandPicker::OnHandMove(int index) {
     if (!handBlock) return;
     if (!Holds(EBlockCategory::Weapon)) {
-        const SSway& sway = index != 0 ? walkSway : idleSway;
-        handChunk->AnimateMovingObject(sway.offset, sway.time);
-    } else if (!IsTap() && !Touch().isHold) {
+        handChunk->AnimateMovingObject(index != 0 ? moveVector : idleVector, index != 0 ? moveTime : idleTime);
+    } else if (!IsTap() && !IsHold()) {
         handWeapon->ResetAnimations();
         handWeapon->SetAnimation(index != 0 ? Animations::Run : Animations::Idle);
     }
@@ -115,16 +112,32 @@ void CHandPicker::OnHandUsed(bool notBuilding, bool aimingNpc) {
 
 // The touch
 
-KorvoEngine::Mobile::CTouchController& CHandPicker::Touch() const {
+KorvoEngine::Mobile::CTouchController& CHandPicker::FpsTouchController() const {
     return Game().firstPersonController->touchController;
 }
 
 bool CHandPicker::IsTap() const {
-    return Touch().isTap && Touch().timeFromStart < buildTapTime;
+    return FpsTouchController().isTap && FpsTouchController().timeFromStart < buildTapTime;
+}
+
+bool CHandPicker::IsHold() const {
+    return FpsTouchController().isHold;
+}
+
+bool CHandPicker::WasHold() const {
+    return FpsTouchController().wasHold;
+}
+
+bool CHandPicker::IsTouch() const {
+    return FpsTouchController().isAnyTouch;
+}
+
+bool CHandPicker::IsDraggingJoystick() const {
+    return joystick->IsJoystickHolded();
 }
 
 bool CHandPicker::IsTimeForTap() {
-    auto& touch = Touch();
+    auto& touch = FpsTouchController();
     // A lifted finger leaves its time behind, which would strike whatever comes into view next.
     if (!touch.isAnyTouch || touch.firstTap || touch.hasMoved) return false;
     if (touch.timeFromStart <= attackTapTime || touch.timeFromStart >= holdTapTime) return false;
@@ -142,7 +155,7 @@ void CHandPicker::OnUpdate() {
         if (!tap || !TryInteract(*hit)) HandleHit(*hit);
         return;
     }
-    if (tap || (Touch().isHold && !HoldsBow())) WeaponHandle(false);
+    if (tap || (IsHold() && !HoldsBow())) WeaponHandle(false);
     HideTargetInfo();
 }
 
@@ -150,15 +163,15 @@ void CHandPicker::HandleHit(const Hit& hit) {
     const bool billboard = handBlock && CConfigBlocks::IsBlockBillboard(handBlock->category);
     const bool haveWeapon = !handBlock || Holds(EBlockCategory::Weapon);
 
-    if (!Touch().isAnyTouch || joystick->IsJoystickHolded())
+    if (!IsTouch() || IsDraggingJoystick())
         HideGreenBox();
     else if (!billboard && !HoldsBow())
         ShowGreenBox(hit, haveWeapon);
     ShowInfo(hit);
 
-    if ((haveWeapon && IsTap()) || ((Touch().isHold || IsTimeForTap()) && !HoldsBow()))
+    if ((haveWeapon && IsTap()) || ((IsHold() || IsTimeForTap()) && !HoldsBow()))
         WeaponHandle(HitNpc(hit) != nullptr);
-    else if (IsTap() && !Touch().wasHold)
+    else if (IsTap() && !WasHold())
         BuildHandle(hit, billboard);
 }
 
@@ -166,7 +179,7 @@ void CHandPicker::HandleHit(const Hit& hit) {
 
 std::optional<RaycastHit> CHandPicker::Aim() const {
     // Until a finger has come down the tracker reports the screen's corner, which nobody is looking at.
-    const Vector2 touched = Touch().lastTouchPosition;
+    const Vector2 touched = FpsTouchController().lastTouchPosition;
     const Camera& camera = *Game().playeraCamera3D;
     const Ray ray = camera.ScreenPointToRay(touched == Vector2(0) ? camera.PixelSize() / 2.f : touched);
     // The default mask lets the hand reach through a reward point.

@@ -93,8 +93,12 @@ public:
 private:
     using Hit = Engine::RaycastHit;
 
-    KorvoEngine::Mobile::CTouchController& Touch() const;
+    KorvoEngine::Mobile::CTouchController& FpsTouchController() const;
     bool IsTap() const;
+    bool IsHold() const;
+    bool WasHold() const;
+    bool IsTouch() const;
+    bool IsDraggingJoystick() const;
     bool IsTimeForTap();
     bool Holds(EBlockCategory category) const;
     bool HoldsBow() const;
@@ -111,6 +115,7 @@ private:
 
     void WeaponHandle(bool aimingNpc);
     bool TryShoot();
+    void OnShoot();
     void AttackNpc(CNpcBase& npc, const Hit& hit, const DamageInfo& blow);
     void AttackBlock(CBlock& block, const DamageInfo& blow);
 

@@ -17,8 +17,11 @@ void CCompass::OnUpdate() {
     const Transform& player = *Game().playerTransform;
     const CWorld& world = *Game().world;
     strip->uvRect.x = (player.EulerAngles().y + 180 + TextureOffset) / 360;
-    PointAt(*bedIcon, !world.bedPositions.empty(), world.GetLastBedPosition(player.Position()));
-    PointAt(*flagIcon, !world.flagPositions.empty(), world.GetLastFlagPosition(player.Position()));
+    const Vector3 playerPos = player.Position();
+    const bool bedIconVisible = !world.bedPositions.empty();
+    const bool flagIconVisible = !world.flagPositions.empty();
+    PointAt(*bedIcon, bedIconVisible, world.GetLastBedPosition(playerPos));
+    PointAt(*flagIcon, flagIconVisible, world.GetLastFlagPosition(playerPos));
 }
 
 void CCompass::PointAt(SceneObject& marker, bool exists, Vector3 target) const {

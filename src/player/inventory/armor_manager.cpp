@@ -22,7 +22,15 @@ void CArmorItemComponent::Reset() {
     itemAmountText->SetText("");
 }
 
-void CArmorManager::Init() {
+void CArmorItemComponent::ChangeAmountText(int pAmount) {
+    if (pAmount > 0) Show(type, pAmount);
+}
+
+void CArmorItemComponent::Hide() {
+    object->SetActive(false);
+}
+
+void CArmorManager::LoadItemsViews() {
     for (const auto& [type, item] : blockManager->GetItemsByCategory(EBlockCategory::Armor, false)) {
         if (CArmorItemComponent* slot = SlotFor(type); slot && item.isEquipped) {
             slot->Show(type, item.amount);
@@ -40,7 +48,7 @@ void CArmorManager::OnEnable() {
 void CArmorManager::AddItem(EBlockType pArmor) {
     const int amount = blockManager->GetItemAmount(pArmor);
     if (CArmorItemComponent* slot = SlotWearing(pArmor)) {
-        slot->Show(pArmor, amount);
+        slot->ChangeAmountText(amount);
     } else {
         LoadItemView(pArmor, amount);
     }

@@ -18,6 +18,9 @@ public:
     void Select();
     /// Empties a worn slot.
     void Reset();
+    /// An amount that is not above 0 changes nothing.
+    void ChangeAmountText(int pAmount);
+    void Hide();
 };
 
 /// The armor tab: what is worn, and a grid of the other pieces. A tap puts a piece on or takes it off.
@@ -30,7 +33,7 @@ public:
     CArmorManager() { viewPrefix = "ItemA"; }
 
     /// Fills the slots and the grid from the inventory.
-    void Init();
+    void Init() { LoadItemsViews(); }
 
     // The inventory's reports that the amount of a piece has changed.
     void AddItem(EBlockType pArmor);
@@ -45,6 +48,7 @@ public:
     void OnLateUpdate() override { ReloadGUI(false); }
 
 private:
+    void LoadItemsViews();
     /// The slot where the type belongs; null when it has none.
     CArmorItemComponent* SlotFor(EBlockType type) const;
     /// The slot where the type is being worn, or null.

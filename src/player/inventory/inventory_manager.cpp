@@ -37,7 +37,7 @@ void CInventoryManager::Init(const Items& items, std::optional<std::span<const E
     for (auto [type, item] : items) {
         if (barItems) item.inBottomBar = std::ranges::count(*barItems, type) > 0;
         FindOrAdd(type) = item;
-        RefreshView(type);
+        RefreshItem(type);
     }
 }
 
@@ -47,7 +47,7 @@ void CInventoryManager::AddItem(EBlockType type, int amount) {
     if (amount <= 0) return KorvoEngine::CDebug::Log("Nic k pridani.");
     if (!AmountsChange()) return;
     FindOrAdd(type).amount += amount;
-    RefreshView(type);
+    RefreshItem(type);
     if (IsArmor(type)) Game().crossMenu->armorManager->AddItem(type);
     Game().bottomBar->OnAddedPiece(type);
 }
@@ -58,7 +58,7 @@ void CInventoryManager::RemoveItemAmount(EBlockType type, int amount) {
     if (!item) return Engine::Log::Info("Tento blok neni v inventari!");
     item->amount -= amount;
     if (item->amount <= 0) std::erase_if(inventoryItems, [type](const auto& entry) { return entry.first == type; });
-    RefreshView(type);
+    RefreshItem(type);
     if (IsArmor(type)) Game().crossMenu->armorManager->RemoveItem(type);
     Game().bottomBar->OnRemovedPiece(type);
 }
@@ -140,19 +140,19 @@ void CInventoryManager::SetItemState(EBlockType type, bool inBottomBar) {
     SInventoryItem* item = Find(type);
     if (!item) return KorvoEngine::CDebug::LogError(type, " nenajdeny v inventari (inventoryItems)");
     item->inBottomBar = inBottomBar;
-    RefreshView(type);
+    RefreshItem(type);
 }
 
 void CInventoryManager::EquipItem(EBlockType type, bool state) {
     if (SInventoryItem* item = Find(type)) item->isEquipped = state;
-    if (!Game().bottomBar->EquipItem(type)) RefreshView(type);
+    if (!Game().bottomBar->EquipItem(type)) RefreshItem(type);
 }
 
 void CInventoryManager::ReloadGUI(bool reloadAnyway) {
     inventoryMenuScript->ReloadGUI(reloadAnyway);
 }
 
-void CInventoryManager::RefreshView(EBlockType type) {
+void CInventoryManager::RefreshItem(EBlockType type) {
     const SInventoryItem* item = Find(type);
     // The creative kit holds a type without a shape, which has no icon and cannot be held.
     if (item && !item->inBottomBar && !item->isEquipped && CConfigBlocks::GetBlockData(type)) {

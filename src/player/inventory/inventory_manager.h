@@ -66,7 +66,7 @@ private:
     const SInventoryItem* Find(EBlockType type) const;
     SInventoryItem* Find(EBlockType type);
     SInventoryItem& FindOrAdd(EBlockType type);
-    void RefreshView(EBlockType type);
+    void RefreshItem(EBlockType type);
 
     Items inventoryItems;
 };

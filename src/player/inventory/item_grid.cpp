@@ -15,8 +15,8 @@ constexpr float bottomMargin = 25;
 }  // namespace
 
 CItemView* SItemViews::Find(EBlockType type) const {
-    const auto found = std::ranges::find(views, type, [](const auto& view) { return view->Type(); });
-    return found == views.end() ? nullptr : found->Get();
+    const auto found = std::ranges::find(inventoryItemList, type, [](const auto& view) { return view->Type(); });
+    return found == inventoryItemList.end() ? nullptr : found->Get();
 }
 
 Routine CItemGrid::SetSize() {
@@ -27,7 +27,7 @@ Routine CItemGrid::SetSize() {
 void CItemGrid::ReloadGUI(bool reloadAnyway) {
     if (columns == 0 || !(reloadAnyway || items->needToReloadGUI)) return;
     int count = 0;
-    for (CItemView* view : items->views) {
+    for (CItemView* view : items->inventoryItemList) {
         view->transform->SetParent(itemsTableTransform->transform, false);
         view->transform->SetLocalScale(Axis::one);
         view->rectTrans()->SetAnchoredPosition(startPos +
@@ -44,9 +44,9 @@ void CItemGrid::ReloadGUI(bool reloadAnyway) {
 void CItemGrid::LoadItemView(EBlockType type, int amount) {
     CItemView* view = items->Find(type);
     if (!view) {
-        view = &InstantiateInactive(itemTemplate, itemsTableTransform->transform).Require<CItemView>();
-        items->views.emplace_back(view);
-        items->needToReloadGUI = true;
+        view = &InstantiateInactive(inventoryItemTemplate, itemsTableTransform->transform).Require<CItemView>();
+        items->inventoryItemList.emplace_back(view);
+        SetReloadGUI();
     }
     ReplaceItem(*view, type, amount);
 }
@@ -56,12 +56,12 @@ void CItemGrid::UnloadItemView(EBlockType type) {
     if (!view) return;
     view->object->SetActive(false);
     view->object->Destroy();
-    std::erase(items->views, view);
-    items->needToReloadGUI = true;
+    std::erase(items->inventoryItemList, view);
+    SetReloadGUI();
 }
 
 void CItemGrid::UnloadAllItemViews() {
-    while (!items->views.empty()) UnloadItemView(items->views.back()->Type());
+    while (!items->inventoryItemList.empty()) UnloadItemView(items->inventoryItemList.back()->Type());
 }
 
 void CItemGrid::HighlightItem(CItemView& view) {

@@ -9,7 +9,7 @@ namespace Vornhold {
 
 /// The views of a grid in the order shown, one for each type. Two grids may take turns at showing the same list.
 struct SItemViews {
-    std::vector<Engine::Ref<CItemView>> views;
+    std::vector<Engine::Ref<CItemView>> inventoryItemList;
     bool needToReloadGUI = true;
 
     CItemView* Find(EBlockType type) const;
@@ -18,7 +18,7 @@ struct SItemViews {
 /// A scrolling grid of item views, of which the one tapped last is highlighted.
 class CItemGrid : public CGameBehaviour {
 public:
-    Engine::Template itemTemplate;  ///< Carries a `CItemView`.
+    Engine::Template inventoryItemTemplate;  ///< Carries a `CItemView`.
     std::shared_ptr<Engine::Sprite> defaultFrame;
     std::shared_ptr<Engine::Sprite> selectedFrame;
     Engine::Ref<Engine::RectTransform> itemsTableTransform;  ///< Holds the views; it hangs from its top edge.
@@ -29,6 +29,8 @@ public:
 
     /// Counts the columns once the screen has been laid out. Until then `ReloadGUI` does nothing.
     Engine::Routine SetSize();
+    /// Has the next `ReloadGUI` place the views again.
+    void SetReloadGUI() { items->needToReloadGUI = true; }
     /// Takes the views into this grid and places them, if they have changed or `reloadAnyway`.
     void ReloadGUI(bool reloadAnyway);
 

@@ -25,9 +25,10 @@ View& AddItemView(const SlotWidget& slot) {
 
 template <class View>
 void SetUpGrid(CItemGrid& grid, const ScrollWidget& scroll, float width) {
-    grid.itemTemplate = {"Item", [hooks = scroll.hooks](Engine::SceneObject& root) {
-                             AddItemView<View>(Node(root, hooks).Itself().Slot("", TopLeft(0, 0, cellSize, cellSize)));
-                         }};
+    grid.inventoryItemTemplate = {
+        "Item", [hooks = scroll.hooks](Engine::SceneObject& root) {
+            AddItemView<View>(Node(root, hooks).Itself().Slot("", TopLeft(0, 0, cellSize, cellSize)));
+        }};
     grid.defaultFrame = SpriteOf(Surface::Slot);
     grid.selectedFrame = SpriteOf(Surface::SlotLit);
     grid.inventoryItemSpace = cellSize + cellGap;

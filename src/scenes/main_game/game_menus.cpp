@@ -107,16 +107,16 @@ void AddHelpPack(const Node& layer, CInGameMenuManager& manager) {
     body.Label("Message", Translated("HelpPack.Message"), TopBand(0, 70), 28);
 
     pack.slots = {
-        {.minAmount = 10, .maxAmount = 30, .blockType = EBlockType::PlankOak},
-        {.minAmount = 5, .maxAmount = 20, .blockCategory = EBlockCategory::Block},
-        {.minAmount = 2, .maxAmount = 5, .blockType = EBlockType::RoastedMeat},
-        {.minAmount = 2, .maxAmount = 6, .blockType = EBlockType::Torch},
+        {.itemsMinAmount = 10, .itemsMaxAmount = 30, .itemsBlockType = EBlockType::PlankOak},
+        {.itemsMinAmount = 5, .itemsMaxAmount = 20, .itemsBlockCategory = EBlockCategory::Block},
+        {.itemsMinAmount = 2, .itemsMaxAmount = 5, .itemsBlockType = EBlockType::RoastedMeat},
+        {.itemsMinAmount = 2, .itemsMaxAmount = 6, .itemsBlockType = EBlockType::Torch},
     };
     const Node row = body.Row("Items", TopBand(84, 104), 16);
     for (CUIHelpPack::SSlot& slot : pack.slots) {
         const SlotWidget frame = row.Slot("Item", Sized(96, 96), false);
-        slot.image = frame.icon;
-        slot.amountText = frame.label;
+        slot.itemsImage = frame.icon;
+        slot.itemsAmount = frame.label;
     }
     body.Button("No", Translated("HelpPack.No"), Bottom(-150, 2, 270, 78), Tone::Wood)
         .OnClick(pack, &CUIHelpPack::NoButton);

@@ -71,13 +71,15 @@ void CUIStartHelp::OnClose(bool closeInterupted) {
 void CUIHelpPack::LoadItems() {
     items.clear();
     for (const SSlot& slot : slots) {
-        const EBlockType type =
-            slot.blockType == EBlockType::None ? CConfigBlocks::GetRandomBlock(slot.blockCategory) : slot.blockType;
+        const EBlockType type = slot.itemsBlockType == EBlockType::None
+                                    ? CConfigBlocks::GetRandomBlock(slot.itemsBlockCategory)
+                                    : slot.itemsBlockType;
         const float drawn =
-            Engine::Random::Range(static_cast<float>(slot.minAmount), static_cast<float>(slot.maxAmount));
-        const SResource& item = items.emplace_back(SResource{type, std::max(slot.minAmount, static_cast<int>(drawn))});
-        slot.image->SetSprite(CConfigBlocks::GetBlockSprite(type));
-        slot.amountText->SetText(fmt::format("{}x", item.amount));
+            Engine::Random::Range(static_cast<float>(slot.itemsMinAmount), static_cast<float>(slot.itemsMaxAmount));
+        const SResource& item =
+            items.emplace_back(SResource{type, std::max(slot.itemsMinAmount, static_cast<int>(drawn))});
+        slot.itemsImage->SetSprite(CConfigBlocks::GetBlockSprite(type));
+        slot.itemsAmount->SetText(fmt::format("{}x", item.amount));
     }
 }
 

@@ -44,12 +44,12 @@ public:
 class CUIHelpPack : public Engine::Behaviour {
 public:
     struct SSlot {
-        Engine::Ref<Engine::Image> image;
-        Engine::Ref<Engine::Text> amountText;
-        int minAmount = 1;
-        int maxAmount = 1;
-        EBlockType blockType = EBlockType::None;  ///< None: a random one of the category.
-        EBlockCategory blockCategory = EBlockCategory::Block;
+        Engine::Ref<Engine::Image> itemsImage;
+        Engine::Ref<Engine::Text> itemsAmount;
+        int itemsMinAmount = 1;
+        int itemsMaxAmount = 1;
+        EBlockType itemsBlockType = EBlockType::None;  ///< None: a random one of the category.
+        EBlockCategory itemsBlockCategory = EBlockCategory::Block;
     };
 
     std::vector<SSlot> slots;

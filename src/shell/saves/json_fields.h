@@ -117,12 +117,12 @@ void Fields(auto& field, Is<CPosition3> auto& position) {
 }
 
 template <class Record>
-std::string ToText(const Record& record) {
+std::string SaveToJson(const Record& record) {
     return Writer::Write(record).dump();
 }
 
 template <class Record>
-Record FromText(std::string_view text) {
+Record LoadFromJson(std::string_view text) {
     const Json json = Json::parse(text, nullptr, false);
     Require(!json.is_discarded(), "the text is not JSON");
     return Reader::Read<Record>(json, "the record");

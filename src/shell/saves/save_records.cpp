@@ -14,7 +14,7 @@ struct CSerializedList {
 };
 
 struct CSerializedChests {
-    std::vector<CObjectChest> chests;
+    std::vector<CSerializedChest> chests;
 };
 
 /// A field that the file holds in another shape than the record.
@@ -52,7 +52,7 @@ void RotationFields(auto& field, auto& rotation) {
     field("rw", rotation.w);
 }
 
-void Fields(auto& field, Is<CObjectChest> auto& chest) {
+void Fields(auto& field, Is<CSerializedChest> auto& chest) {
     field("items", chest.items);
     PositionFields(field, chest.position);
 }
@@ -269,7 +269,7 @@ void CheckClock(const CSerializedWorld& world) {
 /// One value that the reader refuses would lock the player out of the world, so the previous file is the better one.
 template <class Record>
 std::string ReadableText(const Record& record) {
-    std::string text = SaveJson::ToText(record);
+    std::string text = SaveJson::SaveToJson(record);
     Record::Parse(text);
     return text;
 }
@@ -284,7 +284,7 @@ std::string CSerializedWorld::Serialize() const {
 }
 
 CSerializedWorld CSerializedWorld::Parse(std::string_view text) {
-    auto world = SaveJson::FromText<CSerializedWorld>(text);
+    auto world = SaveJson::LoadFromJson<CSerializedWorld>(text);
     if (world.version < 12) world.plannedActions.clear();
     CheckSettings(world);
     CheckColumns(world);
@@ -302,7 +302,7 @@ std::string CSerializedPlayer::Serialize() const {
 }
 
 CSerializedPlayer CSerializedPlayer::Parse(std::string_view text) {
-    auto player = SaveJson::FromText<CSerializedPlayer>(text);
+    auto player = SaveJson::LoadFromJson<CSerializedPlayer>(text);
     CheckPoint(player.position);
     CheckRotation(player.rotation);
     CheckRotation(player.cameraRotation);
@@ -325,7 +325,7 @@ std::string SerializedNPCs::Serialize() const {
 }
 
 SerializedNPCs SerializedNPCs::Parse(std::string_view text) {
-    auto list = SaveJson::FromText<SerializedNPCs>(text);
+    auto list = SaveJson::LoadFromJson<SerializedNPCs>(text);
     for (const CSerializedNPC& npc : list.npcs) {
         Require(InRange(npc.type, ENpcType::None, ENpcType::Camel), "a creature's type is unknown");
         Require(InRange(npc.state, EMovingState::None, EMovingState::Following), "a creature's state is unknown");

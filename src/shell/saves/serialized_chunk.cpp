@@ -65,14 +65,20 @@ std::string ToBlockList(const SChunkRecord& chunk) {
 }  // namespace
 
 std::string CSerializedChunk::Serialize() const {
-    if (!binnary) return SaveJson::ToText<SChunkRecord>(*this);
+    return binnary ? SaveBinnary() : SaveJson::SaveToJson<SChunkRecord>(*this);
+}
+
+std::string CSerializedChunk::SaveBinnary() const {
     RefuseGzip(compressionMethod);
     const std::string list = ToBlockList(*this);
     return compressionMethod == CompressionMethod::ZL4 ? Lz4Stream::Compress(list) : list;
 }
 
 SChunkRecord CSerializedChunk::Parse(std::string_view file, bool binnary, CompressionMethod compressionMethod) {
-    if (!binnary) return Checked(SaveJson::FromText<SChunkRecord>(file));
+    return binnary ? LoadBinnary(file, compressionMethod) : Checked(SaveJson::LoadFromJson<SChunkRecord>(file));
+}
+
+SChunkRecord CSerializedChunk::LoadBinnary(std::string_view file, CompressionMethod compressionMethod) {
     RefuseGzip(compressionMethod);
     if (compressionMethod == CompressionMethod::None) return LoadFromBytes(file);
     // Even a chunk without blocks has its flag byte; an empty file is what an interrupted write leaves.

@@ -26,6 +26,11 @@ struct CSerializedChunk : JsonSerializableBase, SChunkRecord {
     static SChunkRecord Load(const std::string& path, bool binnary, CompressionMethod compressionMethod);
     /// Reads an uncompressed block list.
     static SChunkRecord LoadFromBytes(std::string_view bytes);
+
+private:
+    // To and from the content of a file in the binary form.
+    std::string SaveBinnary() const;
+    static SChunkRecord LoadBinnary(std::string_view file, CompressionMethod compressionMethod);
 };
 
 }  // namespace Vornhold

@@ -8,6 +8,7 @@
 #include "shell/saves/save_folder.h"
 #include "shell/saves/serialized_chunk.h"
 #include "tables/config_debug.h"
+#include "world/chunks/world.h"
 
 namespace Vornhold {
 namespace {
@@ -74,7 +75,7 @@ bool CStorage::Write(bool async, std::function<bool()> write) {
 }
 
 template <class Record>
-bool CStorage::SaveRecord(Record record, const char* file, const std::string& name, bool isSave, bool async) {
+bool CStorage::SaveSerializableData(Record record, const char* file, const std::string& name, bool isSave, bool async) {
     if (!MayWrite()) return true;
     return Write(async, [record = std::move(record), folder = ActiveFolder(name, isSave), file, isSave] {
         if (!WriteFile(record, folder, file, std::string(file) + "_tmp")) return false;
@@ -85,15 +86,15 @@ bool CStorage::SaveRecord(Record record, const char* file, const std::string& na
 }
 
 bool CStorage::SaveWorld(CSerializedWorld record, const std::string& name, bool isSave, bool async) {
-    return SaveRecord(std::move(record), SaveFolder::kWorld, name, isSave, async);
+    return SaveSerializableData(std::move(record), SaveFolder::kWorld, name, isSave, async);
 }
 
 bool CStorage::SavePlayer(CSerializedPlayer record, const std::string& name, bool isSave, bool async) {
-    return SaveRecord(std::move(record), SaveFolder::kPlayer, name, isSave, async);
+    return SaveSerializableData(std::move(record), SaveFolder::kPlayer, name, isSave, async);
 }
 
 bool CStorage::SaveNPCs(SerializedNPCs record, const std::string& name, bool isSave, bool async) {
-    return SaveRecord(std::move(record), SaveFolder::kNpcs, name, isSave, async);
+    return SaveSerializableData(std::move(record), SaveFolder::kNpcs, name, isSave, async);
 }
 
 bool CStorage::SaveGame(const SGameRecords& records, const std::string& name, bool isSave, bool async) {
@@ -152,6 +153,14 @@ std::string CStorage::GetChunkFileName(CPosition3 origin) {
 
 std::string CStorage::GetChunkFullFileName(CPosition3 origin) const {
     return actualWorldFolderName + GetChunkFileName(origin);
+}
+
+bool CStorage::LoadChunk(CWorld& world, CPosition3 origin, ESource source, bool isSave) {
+    SChunkFolder folder = world.ChunkFolder();
+    folder.isSave = isSave;
+    const std::optional<SChunkRecord> record = LoadChunkFromDisk(origin, folder);
+    if (record) world.CreateBlocksFromSave(*record, origin, source);
+    return record.has_value();
 }
 
 std::optional<SChunkRecord> CStorage::LoadChunkFromDisk(CPosition3 origin, const SChunkFolder& folder) {

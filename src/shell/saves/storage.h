@@ -16,6 +16,8 @@ class CThreadController;
 
 namespace Vornhold {
 
+class CWorld;
+
 /// The save store: the folders of played worlds ("Saves", `isSave`) and of editor maps ("Maps"), and the records and
 /// chunk files in them (docs/saves.md). It is called on the main thread only.
 ///
@@ -91,6 +93,15 @@ public:
 
     // Chunks.
 
+    /// Places the blocks of a chunk's file into the world, from the world's save or its map. False without a file.
+    bool LoadChunkFromSave(CWorld& world, CPosition3 origin, ESource source) {
+        return LoadChunk(world, origin, source, true);
+    }
+    bool LoadChunkFromMap(CWorld& world, CPosition3 origin, ESource source) {
+        return LoadChunk(world, origin, source, false);
+    }
+    bool LoadChunk(CWorld& world, CPosition3 origin, ESource source, bool isSave);
+
     std::optional<SChunkRecord> LoadChunkFromDisk(CPosition3 origin, const SChunkFolder& folder) override;
     void SaveChunk(CPosition3 origin, SChunkRecord record, const SChunkFolder& folder, bool async,
                    std::function<void(bool written)> done) override;
@@ -106,7 +117,7 @@ private:
     bool Write(bool async, std::function<bool()> write);
 
     template <class Record>
-    bool SaveRecord(Record record, const char* file, const std::string& name, bool isSave, bool async);
+    bool SaveSerializableData(Record record, const char* file, const std::string& name, bool isSave, bool async);
     template <class Record>
     bool LoadRecord(const std::string& folder, const char* file, const char* what, const Restore<Record>& restore);
 

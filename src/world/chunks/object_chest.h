@@ -29,6 +29,7 @@ struct CObjectChest {
     void RemoveItem(ChestItem stack);
     /// The first stack of the type, or null.
     ChestItem* GetItem(EBlockType type);
+    ChestItem* GetItemOfType(EBlockType type) { return GetItem(type); }
 
     std::string ToString() const;
     /// Same position, and every stack of this chest has an equal one in the other.

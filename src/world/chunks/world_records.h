@@ -10,6 +10,9 @@
 
 namespace Vornhold {
 
+/// A chest is saved as a copy of itself.
+using CSerializedChest = CObjectChest;
+
 /// The content of one chunk file. The field names are the keys of its text form.
 struct SChunkRecord {
     std::vector<CPosition3> k;  ///< Local cells of the stored blocks, each axis 0..9, in x, then y, then z order.
@@ -38,7 +41,7 @@ struct SWorldRecord {
     SMinMax<int> generatorLimits;
     std::vector<CPosition3> doors_k;
     std::vector<bool> doors_v;  ///< Open flags, parallel to `doors_k`.
-    std::vector<CObjectChest> serializedChests;
+    std::vector<CSerializedChest> serializedChests;
     std::vector<CPosition3> bedPositions;
     std::vector<CPosition3> flagPositions;
 

@@ -23,14 +23,16 @@ constexpr int kFallbackSeed = 512;
 constexpr SMinMax<int> kOldGeneratorLimits{5, 64};
 constexpr const char* kConvertingText = "Converting old save";
 
-Position3Map<std::shared_ptr<CObjectChest>> MakeChestMap(const std::vector<CObjectChest>& saved) {
+std::vector<CPosition3> GetChestsPositions(const std::vector<CSerializedChest>& saved) {
     std::vector<CPosition3> cells;
+    for (const CSerializedChest& chest : saved) cells.emplace_back(chest.position);
+    return cells;
+}
+
+std::vector<std::shared_ptr<CObjectChest>> GetChestObjects(const std::vector<CSerializedChest>& saved) {
     std::vector<std::shared_ptr<CObjectChest>> chests;
-    for (const CObjectChest& chest : saved) {
-        cells.emplace_back(chest.position);
-        chests.push_back(std::make_shared<CObjectChest>(chest));
-    }
-    return CUtility::CreateDictionary(cells, chests);
+    for (const CSerializedChest& chest : saved) chests.push_back(std::make_shared<CObjectChest>(chest));
+    return chests;
 }
 
 }  // namespace
@@ -69,7 +71,8 @@ void CWorld::Load(std::string name, const SWorldRecord& record) {
 
     chestMap.clear();
     if (version >= kVersionWithChestsAndSeed) {
-        chestMap = MakeChestMap(record.serializedChests);
+        chestMap = CUtility::CreateDictionary(GetChestsPositions(record.serializedChests),
+                                              GetChestObjects(record.serializedChests));
         SetSeed(record.seed == 0 ? kFallbackSeed : record.seed);
     }
 
