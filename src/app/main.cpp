@@ -2,11 +2,11 @@
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) {
-    const auto parsed = Launcher::ParseOptions(argc, argv);
-    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
-    const auto& options = std::get<Launcher::Options>(parsed);
-
     try {
+        const auto parsed = Launcher::ParseOptions(argc, argv);
+        if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+        const auto& options = std::get<Launcher::Options>(parsed);
+
         Engine::App app(options.app);
         Launcher::Install(options);
         Launcher::OpenFirstScene(options);

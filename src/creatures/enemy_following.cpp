@@ -1,7 +1,7 @@
 #include "creatures/enemy_npc.h"
 #include "engine/physics/rigidbody.h"
-#include "player/player_manager.h"
 #include "player/physics_extensions.h"
+#include "player/player_manager.h"
 #include "shell/root/game_controller.h"
 #include "tables/layers.h"
 #include "world/chunks/world.h"
@@ -19,9 +19,13 @@ constexpr int firstTurn = 1, givingUp = 5, walkingLeg = 10, legBlocked = 11;
 
 constexpr float detourAngle = 45.f;  // Degrees.
 
-int SignOf(int value) { return value < 0 ? -1 : 1; }
+int SignOf(int value) {
+    return value < 0 ? -1 : 1;
+}
 
-int RandomSide() { return Random::Value() < 0.5f ? -1 : 1; }
+int RandomSide() {
+    return Random::Value() < 0.5f ? -1 : 1;
+}
 
 }  // namespace
 
@@ -66,11 +70,13 @@ bool CEnemyNpc::PlayerIsCloseWhileFollowing() {
 
     if (const Side side = IsSpaceRightOrLeft(); side != Side::Front) {
         FindOtherWay(side);
-    } else if (npcType == ENpcType::Skeleton) {
-        FindOtherWay(Side::None);
-    } else if (const RaycastHit& hit = FindRaycastHit(0, size.y, true); hit.collider && !AttackObstacle(hit)) {
-        FindOtherWay(Side::None);
+        return false;
     }
+    if (npcType != ENpcType::Skeleton) {
+        const RaycastHit& hit = FindRaycastHit(0, size.y, true);
+        if (!hit.collider || AttackObstacle(hit)) return false;
+    }
+    FindOtherWay(Side::None);
     return false;
 }
 

@@ -81,8 +81,9 @@ void CEnemyWaveManager::HideEnemies() {
         }
     }
 
-    std::ranges::sort(idle | std::views::reverse, NearNpcComparer{Game().playerTransform->Position()});
-    for (CEnemyNpc* enemy : idle | std::views::take(waves.GetEnemyCount(Game().dayController->dayCount - 1))) {
+    std::sort(idle.rbegin(), idle.rend(), NearNpcComparer{Game().playerTransform->Position()});
+    idle.resize(std::min<std::size_t>(idle.size(), waves.GetEnemyCount(Game().dayController->dayCount - 1)));
+    for (CEnemyNpc* enemy : idle) {
         CDebug::Log("CEnemyWaveManager: remove: ", *enemy);
         enemy->Remove();
     }

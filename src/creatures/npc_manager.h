@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <ranges>
 #include <span>
 #include <utility>
 #include <vector>
@@ -76,9 +75,9 @@ public:
     template <class T>
     std::vector<T*> GetNpcsByType(bool pAliveOnly) const {
         std::vector<T*> found;
-        for (CNpcBase* npc : npcList | std::views::reverse) {
-            T* match = dynamic_cast<T*>(npc);
-            if (match && (!pAliveOnly || npc->IsActive())) found.push_back(match);
+        for (auto npc = npcList.rbegin(); npc != npcList.rend(); ++npc) {
+            T* match = dynamic_cast<T*>(*npc);
+            if (match && (!pAliveOnly || match->IsActive())) found.push_back(match);
         }
         return found;
     }

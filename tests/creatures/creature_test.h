@@ -33,19 +33,6 @@ protected:
         return *npc;
     }
 
-    /// Fills a box of cells, corners included; `None` empties it.
-    static void Fill(EBlockType type, CPosition3 low, CPosition3 high) {
-        for (int x = low.x; x <= high.x; ++x) {
-            for (int y = low.y; y <= high.y; ++y) {
-                for (int z = low.z; z <= high.z; ++z) {
-                    World().RemoveBlock({x, y, z}, ESource::PlayerOrNPC);
-                    if (type != EBlockType::None) World().CreateBlock(type, {x, y, z}, {}, ESource::PlayerGod);
-                }
-            }
-        }
-        World().UpdateChunksInQueue();
-    }
-
     static DamageInfo PlayersBlow(int damage) {
         return {damage, EWeaponType::Sword, 0.15f, {Player().transform, &Player()}};
     }

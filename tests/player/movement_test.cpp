@@ -17,13 +17,6 @@ protected:
     /// The feet, from the middle of the lawn's surface.
     Vector3 Feet() const { return Player().BottomPosition() - Cell(0, 0, 0).ToVector3() + Axis::up * .5f; }
 
-    void Fill(EBlockType type, CPosition3 from, CPosition3 to) {
-        for (int x = from.x; x <= to.x; ++x)
-            for (int y = from.y; y <= to.y; ++y)
-                for (int z = from.z; z <= to.z; ++z) World().CreateBlock(type, {x, y, z}, {}, ESource::PlayerGod);
-        World().UpdateChunksInQueue();
-    }
-
     void LookUpBy(float degrees) { Game().playeraCamera3D->transform->SetLocalEulerAngles({-degrees, 0, 0}); }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "fixtures/hands_on_test.h"
 #include "raft/common.h"
+#include "support/playing_clips.h"
 
 namespace {
 
@@ -11,15 +12,6 @@ using namespace Engine;
 
 class BothGames : public Testing::HandsOnTest {
 protected:
-    /// The names of the music that is playing.
-    static std::vector<std::string> Music() {
-        std::vector<std::string> names;
-        for (const AudioSource* source : Scene::FindAll<AudioSource>())
-            if (source->IsPlaying() && source->clip && source->clip->name.starts_with("Music/"))
-                names.push_back(source->clip->name);
-        return names;
-    }
-
     static bool IsAudible() {
         return std::ranges::any_of(Audio::RenderMix(1), [](float sample) { return std::abs(sample) > .002f; });
     }
@@ -27,7 +19,7 @@ protected:
     void ExpectTheGameSelect() {
         RunFor(2);
         ASSERT_EQ(Scene::Name(), "Select");
-        EXPECT_THAT(Music(), testing::ElementsAre("Music/Forest"));
+        EXPECT_THAT(Testing::PlayingClips("Music/"), testing::ElementsAre("Music/Forest"));
         EXPECT_TRUE(IsAudible());
     }
 
@@ -64,7 +56,7 @@ TEST_F(BothGames, EachIsEnteredAndLeftSeveralTimesWithSoundAndInputIntact) {
         ASSERT_TRUE(RunUntil([] { return Scene::Name() == "Game"; }));
         RunFor(1);
         ExpectToWalk(Raft::PlayerTransform());
-        EXPECT_THAT(Music(), testing::ElementsAre("Music/RaftSea"));
+        EXPECT_THAT(Testing::PlayingClips("Music/"), testing::ElementsAre("Music/RaftSea"));
         EXPECT_TRUE(IsAudible());
         TapAndWait("OpenMenu");
         TapAndWait("Leave");

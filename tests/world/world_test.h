@@ -8,13 +8,6 @@
 
 namespace Vornhold {
 
-inline void PrintTo(const CPosition3& cell, std::ostream* out) {
-    *out << cell.ToString();
-}
-inline void PrintTo(EBlockType type, std::ostream* out) {
-    *out << ToString(type);
-}
-
 /// A test that starts with an empty block world.
 class WorldTest : public Testing::AppTest, public Testing::BlockWorldRig {
 protected:

@@ -34,8 +34,4 @@ protected:
     }
 };
 
-inline void PrintTo(EBlockType type, std::ostream* out) {
-    *out << ToString(type);
-}
-
 }  // namespace Vornhold

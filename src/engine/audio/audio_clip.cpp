@@ -50,7 +50,8 @@ void AudioClip::UnloadData() {
 
 void AudioClip::Upload(const void* samples, size_t bytes, int channels, int sampleRate) {
     loaded = true;
-    length = static_cast<float>(bytes / sizeof(int16_t) / channels) / static_cast<float>(sampleRate);
+    const size_t frames = bytes / sizeof(int16_t) / channels;
+    length = static_cast<float>(frames) / static_cast<float>(sampleRate);
     if (!Voice::HasDevice()) return;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples, static_cast<ALsizei>(bytes),

@@ -15,7 +15,7 @@ struct RoutineTask;
 
 /// What a suspended routine is waiting for.
 struct Pause {
-    enum class Kind { Frame, Seconds, RealSeconds, PhysicsStep, EndOfFrame, Condition };
+    enum class Kind { Frame, Seconds, RealSeconds, EndOfFrame, Condition };
 
     Kind kind = Kind::Frame;
     float seconds = 0;
@@ -108,11 +108,6 @@ inline Detail::Pause Wait(float seconds) {
 }
 inline Detail::Pause WaitRealtime(float seconds) {
     return {Detail::Pause::Kind::RealSeconds, seconds};
-}
-
-/// Resumes after the next physics step.
-inline Detail::Pause NextPhysicsStep() {
-    return {Detail::Pause::Kind::PhysicsStep};
 }
 
 /// Resumes after this frame has been drawn.

@@ -39,7 +39,6 @@ struct Detail::RoutineTask : std::enable_shared_from_this<Task> {
     bool IsLive() const { return !ended && owner; }
 
     bool IsDue(Scheduler::Phase phase) const {
-        if (pause.kind == Kind::PhysicsStep) return phase == Scheduler::Phase::AfterPhysicsStep;
         if (pause.kind == Kind::EndOfFrame) return phase == Scheduler::Phase::EndOfFrame;
         if (phase != Scheduler::Phase::AfterUpdate || pausedInFrame == Time::FrameCount()) return false;
         switch (pause.kind) {

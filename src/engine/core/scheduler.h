@@ -8,7 +8,7 @@
 /// Resumes the routines. Game code starts them through `Behaviour`.
 namespace Engine::Scheduler {
 
-enum class Phase { AfterPhysicsStep, AfterUpdate, EndOfFrame };
+enum class Phase { AfterUpdate, EndOfFrame };
 
 /// Adds the routine's handle to `list`, and then runs it to its first wait, so that already its first step can stop it
 /// through the list. It is dropped once `owner` is gone.

@@ -32,7 +32,6 @@ public:
     static float PhysicsBlend() { return static_cast<float>((state.now - state.physicsNow) / physicsStep); }
 
     static int64_t FrameCount() { return state.frameCount; }
-    static bool InPhysicsStep() { return state.inPhysicsStep; }
     static float Scale() { return state.scale; }
     static void SetScale(float scale) { state.scale = scale; }
 

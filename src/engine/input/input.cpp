@@ -122,9 +122,6 @@ bool IsHeld(Key key) {
 bool WasPressed(Key key) {
     return SwitchOf(key).pressed;
 }
-bool WasReleased(Key key) {
-    return SwitchOf(key).released;
-}
 bool WasTyped(Key key) {
     return SwitchOf(key).pressed || SwitchOf(key).repeated;
 }
@@ -161,9 +158,6 @@ bool IsButtonHeld(std::string_view name) {
 }
 bool WasButtonPressed(std::string_view name) {
     return TestButton(name, &Switch::pressed);
-}
-bool WasButtonReleased(std::string_view name) {
-    return TestButton(name, &Switch::released);
 }
 void SetButton(std::string_view name, bool down) {
     state->buttons[std::string(name)].Set(down);

@@ -56,7 +56,6 @@ const Touch* FindTouch(int id);
 
 bool IsHeld(Key key);
 bool WasPressed(Key key);
-bool WasReleased(Key key);
 
 /// Like `WasPressed`, and also when a held key repeats.
 bool WasTyped(Key key);
@@ -83,7 +82,6 @@ void SetAxis(std::string_view name, float value);
 
 bool IsButtonHeld(std::string_view name);
 bool WasButtonPressed(std::string_view name);
-bool WasButtonReleased(std::string_view name);
 void SetButton(std::string_view name, bool down);
 
 /// Where the window, or a test, reports what happens. It shows from the next frame on. A `finger` is any number that

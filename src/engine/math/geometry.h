@@ -32,9 +32,6 @@ struct Bounds {
     Vector3 Extents() const { return Size() * .5f; }
     Vector3 ClosestPoint(Vector3 point) const { return glm::clamp(point, min, max); }
     bool Contains(Vector3 point) const { return ClosestPoint(point) == point; }
-    bool Intersects(const Bounds& o) const {
-        return glm::all(glm::lessThanEqual(min, o.max)) && glm::all(glm::lessThanEqual(o.min, max));
-    }
 
     void Encapsulate(Vector3 point) {
         min = glm::min(min, point);

@@ -2,14 +2,6 @@
 
 namespace Engine {
 
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime) {
-    const float stiffness = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-stiffness * deltaTime);
-    const float drift = (velocity + stiffness * (from - to)) * deltaTime;
-    velocity = (velocity - stiffness * drift) * decay;
-    return to + (from - to + drift) * decay;
-}
-
 Vector3 ProjectOnPlane(Vector3 v, Vector3 normal) {
     const Vector3 unit = Normalized(normal);
     return v - unit * Dot(v, unit);

@@ -56,22 +56,13 @@ inline int RoundToInt(float value) {
 inline int FloorToInt(float value) {
     return static_cast<int>(std::floor(value));
 }
-inline int CeilToInt(float value) {
-    return static_cast<int>(std::ceil(value));
-}
 
 /// Wraps `value` into [0, length].
 inline float Repeat(float value, float length) {
     return std::clamp(value - std::floor(value / length) * length, 0.f, length);
 }
-inline float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, 2 * length) - length);
-}
 inline float MoveTowards(float from, float to, float step) {
     return std::abs(to - from) <= step ? to : from + Sign(to - from) * step;
-}
-inline bool Approximately(float a, float b) {
-    return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-37f);
 }
 
 /// The shortest turn from one angle to another, in (-180, 180].
@@ -82,9 +73,6 @@ inline float DeltaAngle(float from, float to) {
 inline float LerpAngle(float from, float to, float t) {
     return from + DeltaAngle(from, to) * Clamp01(t);
 }
-
-/// Moves towards `to` like a critically damped spring that takes about `smoothTime` seconds.
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);
 
 // Vectors
 
@@ -177,9 +165,6 @@ float Angle(Quaternion a, Quaternion b);
 Matrix4 Compose(Vector3 position, Quaternion rotation, Vector3 scale);
 inline Vector3 TransformPoint(const Matrix4& matrix, Vector3 point) {
     return matrix * Vector4(point, 1);
-}
-inline Vector3 TransformVector(const Matrix4& matrix, Vector3 vector) {
-    return matrix * Vector4(vector, 0);
 }
 
 }  // namespace Engine

@@ -35,18 +35,6 @@ Vector2 Random::InsideUnitCircle() {
     return Vector2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
 }
 
-Vector3 Random::OnUnitSphere() {
-    const float y = Range(-1.f, 1.f);
-    const float angle = Range(0.f, 2 * pi);
-    const float radius = std::sqrt(1 - y * y);
-    return {radius * std::cos(angle), y, radius * std::sin(angle)};
-}
-
-Vector3 Random::InsideUnitSphere() {
-    const Vector3 direction = OnUnitSphere();
-    return direction * std::cbrt(Value());
-}
-
 float PerlinNoise(float x, float y) {
     return Clamp01(.5f + .5f * stb_perlin_noise3(x, y, 0, 0, 0, 0));
 }

@@ -21,12 +21,10 @@ public:
 
     /// Cheap enough to call on every frame. A place that cannot be reached is approached as far as possible.
     void SetDestination(Vector3 target);
-    std::optional<Vector3> Destination() const { return destination; }
 
     /// Halts at once and keeps the destination for `Resume`.
     void Stop();
     void Resume() { stopped = false; }
-    bool IsStopped() const { return stopped; }
 
     /// The length of the way that is left.
     float RemainingDistance() const;

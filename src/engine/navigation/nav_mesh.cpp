@@ -193,7 +193,7 @@ NavMesh::~NavMesh() = default;
 void NavMesh::OnCreate() {
     const Geometry geometry = GatherGeometry(*object);
     Require(!geometry.indices.empty(), "there are no colliders");
-    auto built = std::make_unique<Data>(Builder(settings, geometry).Finish());
+    auto built = std::make_unique<Data>(Data{Builder(settings, geometry).Finish()});
     Require(built->mesh != nullptr, "no ground is walkable");
     Require(dtStatusSucceed(built->query->init(built->mesh.get(), MaxSearchNodes)), "search");
     data = std::move(built);

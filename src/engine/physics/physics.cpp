@@ -97,11 +97,6 @@ std::optional<RaycastHit> SphereCast(Vector3 center, float radius, Vector3 direc
     return CastFirst(Sphere(center, radius), direction, distance, filter);
 }
 
-std::optional<RaycastHit> CapsuleCast(Vector3 a, Vector3 b, float radius, Vector3 direction, float distance,
-                                      QueryFilter filter) {
-    return CastFirst(Convex::Capsule(ToBullet(a), ToBullet(b), radius), direction, distance, filter);
-}
-
 std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float distance, QueryFilter filter) {
     return SphereCastAll(origin, 0.f, direction, distance, filter);
 }
@@ -135,26 +130,6 @@ std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, QueryFilt
 bool CheckSphere(Vector3 center, float radius, QueryFilter filter) {
     std::array<Collider*, 1> one;
     return !OverlapSphere(center, radius, one, filter).empty();
-}
-
-bool LayersCollide(int a, int b) {
-    return World::Get().layerMatrix.at(a) & Layers::Mask(b);
-}
-
-void SetLayersCollide(int a, int b, bool collide) {
-    for (const auto& [layer, other] : {std::pair(a, b), std::pair(b, a)}) {
-        int& partners = World::Get().layerMatrix.at(layer);
-        partners = collide ? partners | Layers::Mask(other) : partners & ~Layers::Mask(other);
-    }
-}
-
-void IgnoreCollision(Collider& a, Collider& b, bool ignore) {
-    Proxy &first = World::ProxyOf(a), &second = World::ProxyOf(b);
-    for (const auto& [proxy, other] : {std::pair(&first, &second), std::pair(&second, &first)}) {
-        std::erase(proxy->ignored, other->id);
-        if (ignore) proxy->ignored.push_back(other->id);
-        World::Get().Invalidate(*proxy);
-    }
 }
 
 std::unique_ptr<System> MakeSystem() {

@@ -45,15 +45,13 @@ std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float dista
                                   QueryFilter filter = {});
 std::optional<RaycastHit> SphereCast(Vector3 center, float radius, Vector3 direction, float distance,
                                      QueryFilter filter = {});
-/// `a` and `b` are the centres of the capsule's two ends.
-std::optional<RaycastHit> CapsuleCast(Vector3 a, Vector3 b, float radius, Vector3 direction, float distance,
-                                      QueryFilter filter = {});
 
 /// The first hit on each collider along the way, nearest first.
 std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float distance = Unlimited,
                                    QueryFilter filter = {});
 std::vector<RaycastHit> SphereCastAll(Vector3 center, float radius, Vector3 direction, float distance,
                                       QueryFilter filter = {});
+/// `a` and `b` are the centres of the capsule's two ends.
 std::vector<RaycastHit> CapsuleCastAll(Vector3 a, Vector3 b, float radius, Vector3 direction, float distance,
                                        QueryFilter filter = {});
 
@@ -64,12 +62,6 @@ std::span<Collider*> OverlapSphere(Vector3 center, float radius, std::span<Colli
 std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, QueryFilter filter = {});
 /// Whether any collider reaches into the sphere.
 bool CheckSphere(Vector3 center, float radius, QueryFilter filter = {});
-
-/// Whether colliders on two layers stop and trigger each other. All do at first, but for the notes in `layers.h`.
-bool LayersCollide(int a, int b);
-void SetLayersCollide(int a, int b, bool collide);
-/// Lets two colliders pass through each other unreported, until it is taken back.
-void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
 
 /// The part of the frame that moves the bodies and reports collisions and triggers. For `App`.
 std::unique_ptr<System> MakeSystem();

@@ -53,8 +53,8 @@ void Rigidbody::OnDisable() {
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (isKinematic) return;
-    if (mode == ForceMode::Force || mode == ForceMode::Impulse) force /= mass;
-    if (mode == ForceMode::Force || mode == ForceMode::Acceleration) {
+    if (mode != ForceMode::Acceleration) force /= mass;
+    if (mode != ForceMode::Impulse) {
         body->acceleration += ToBullet(force);
     } else {
         velocity += force;

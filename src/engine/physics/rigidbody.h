@@ -12,10 +12,9 @@ class Body;
 }
 
 enum class ForceMode {
-    Force,           ///< N, for the next physics step.
-    Acceleration,    ///< m/s^2, for the next physics step, whatever the mass.
-    Impulse,         ///< N s, at once.
-    VelocityChange,  ///< m/s, at once, whatever the mass.
+    Force,         ///< N, for the next physics step.
+    Acceleration,  ///< m/s^2, for the next physics step, whatever the mass.
+    Impulse,       ///< N s, at once.
 };
 
 /// Lets its object fall, slide and tumble. Its shape is made of the solid boxes, spheres and capsules on the object and

@@ -185,7 +185,6 @@ void App::RunPhysicsSteps() {
         time.physicsNow += Time::physicsStep;
         stage->RunPhysicsStep();
         RunSystems(&System::StepPhysics);
-        Scheduler::Run(Scheduler::Phase::AfterPhysicsStep);
     }
     time.inPhysicsStep = false;
 }

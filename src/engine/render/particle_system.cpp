@@ -33,7 +33,8 @@ Rect TextureSheetAnimation::UvAt(float age) const {
     const bool whole = kind == Kind::WholeSheet;
     const int frame = (static_cast<int>(time * (whole ? frames : tilesX)) + (whole ? 0 : rowIndex * tilesX)) % frames;
     const Vector2 tile = 1.f / Vector2(tilesX, tilesY);
-    return {static_cast<float>(frame % tilesX) * tile.x, static_cast<float>(frame / tilesX) * tile.y, tile.x, tile.y};
+    const int column = frame % tilesX, row = frame / tilesX;
+    return {static_cast<float>(column) * tile.x, static_cast<float>(row) * tile.y, tile.x, tile.y};
 }
 
 void ParticleSystem::OnEnable() {

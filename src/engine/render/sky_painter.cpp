@@ -16,7 +16,8 @@ constexpr Rect moonUv{0.25f, 0.f, 0.25f, 0.25f};
 constexpr Rect starUv{0.5f, 0.f, 1.f / 64.f, 1.f / 64.f};
 
 Rect CloudUv(int shape) {
-    return {0.5f * static_cast<float>(shape % 2), 0.25f * static_cast<float>(1 + shape / 2), 0.5f, 0.25f};
+    const int column = shape % 2, row = 1 + shape / 2;
+    return {0.5f * static_cast<float>(column), 0.25f * static_cast<float>(row), 0.5f, 0.25f};
 }
 
 /// The same numbers in every frame and every run.

@@ -17,10 +17,6 @@ Routine DelayedCall(float delay, std::function<void()> call, float interval) {
     } while (interval > 0);
 }
 
-void StopAll(std::vector<RoutineHandle>& list) {
-    for (const RoutineHandle& handle : std::exchange(list, {})) handle.Stop();
-}
-
 }  // namespace
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
@@ -30,15 +26,11 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
 }
 
 void Behaviour::StopAllRoutines() {
-    StopAll(routines);
+    for (const RoutineHandle& handle : std::exchange(routines, {})) handle.Stop();
 }
 
 RoutineHandle Behaviour::Invoke(float delay, std::function<void()> call, float interval) {
     return Scheduler::Start(DelayedCall(delay, std::move(call), interval), *this, invokes);
-}
-
-void Behaviour::CancelInvokes() {
-    StopAll(invokes);
 }
 
 void Behaviour::BeginRunning() {

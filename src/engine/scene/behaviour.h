@@ -33,7 +33,6 @@ public:
     /// Calls `call` after `delay` seconds, and then every `interval` seconds if that is above 0. Unlike a routine it
     /// goes on while the object is inactive.
     RoutineHandle Invoke(float delay, std::function<void()> call, float interval = 0);
-    void CancelInvokes();
 
 private:
     friend class SceneObject;

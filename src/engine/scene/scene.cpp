@@ -99,12 +99,6 @@ SceneObject* Scene::FindObject(std::string_view name) {
     return found;
 }
 
-SceneObject* Scene::FindWithTag(std::string_view tag) {
-    SceneObject* found = nullptr;
-    Walk(Roots(), [&](SceneObject& object) { return object.tag == tag && (found = &object); });
-    return found;
-}
-
 std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) {
     std::vector<SceneObject*> found;
     Walk(Roots(), [&](SceneObject& object) {

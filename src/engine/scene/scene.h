@@ -53,7 +53,6 @@ std::span<Transform* const> Roots();
 
 /// By name, or by a path of names such as "Canvas/Panel".
 SceneObject* FindObject(std::string_view name);
-SceneObject* FindWithTag(std::string_view tag);
 std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
 
 template <class T>

@@ -75,7 +75,6 @@ public:
 
     /// An index past the end means the end.
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
 
     /// The child, active or not, at a path of names such as "Arm/Hand"; else null.

@@ -16,7 +16,6 @@ struct Tween::State {
     Ease ease = Ease::Linear;
     float delay = 0;
     float elapsed = 0;
-    int legs = 1;  ///< Every second one runs backwards. Negative: no end.
     bool unscaled = false;
     bool ended = false;
 
@@ -26,8 +25,8 @@ struct Tween::State {
         elapsed += unscaled ? Time::UnscaledDelta() : Time::Delta();
         if (elapsed < delay) return;
         const float travelled = (elapsed - delay) / std::max(seconds, 1e-6f);
-        ended = legs >= 0 && travelled >= static_cast<float>(legs) - 1e-5f;
-        apply(ended ? static_cast<float>(legs % 2) : Eased(ease, PingPong(travelled, 1)));
+        ended = travelled >= 1 - 1e-5f;
+        apply(ended ? 1.f : Eased(ease, travelled));
         if (ended && complete) complete();
     }
 };
@@ -65,12 +64,8 @@ float Eased(Ease ease, float t) {
     const float rest = 1 - t;
     switch (ease) {
         case Ease::Linear: break;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - rest * rest;
         case Ease::InOutQuad: return t < .5f ? 2 * t * t : 1 - 2 * rest * rest;
-        case Ease::InOutSine: return .5f - .5f * std::cos(t * pi);
         case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-        case Ease::OutBack: return 1 + rest * rest * (1.7f - 2.7f * rest);
         case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * 2 * pi / .3f);
     }
     return t;
@@ -120,10 +115,6 @@ void Tween::CancelAll(const SceneObject& owner) {
         if (tween->owner == &owner) tween->ended = true;
 }
 
-bool Tween::AnyOn(const SceneObject& owner) {
-    return std::ranges::any_of(*tweens, [&](const auto& tween) { return tween->IsLive() && tween->owner == &owner; });
-}
-
 template <class Change>
 Tween Tween::With(Change change) const {
     if (const auto live = state.lock()) change(*live);
@@ -140,10 +131,6 @@ Tween Tween::SetDelay(float seconds) const {
 
 Tween Tween::SetUnscaled(bool unscaled) const {
     return With([&](State& tween) { tween.unscaled = unscaled; });
-}
-
-Tween Tween::SetPingPong(int rounds) const {
-    return With([&](State& tween) { tween.legs = 2 * rounds; });
 }
 
 Tween Tween::OnComplete(std::function<void()> call) const {

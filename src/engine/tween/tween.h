@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InOutSine, InCirc, OutBack, OutElastic };
+enum class Ease { Linear, InOutQuad, InCirc, OutElastic };
 
 /// Where a curve stands at `t`; 0 at 0 and 1 at 1.
 float Eased(Ease ease, float t);
@@ -46,14 +46,11 @@ public:
 
     /// Ends every tween of the object where it stands, without its completion.
     static void CancelAll(const SceneObject& owner);
-    static bool AnyOn(const SceneObject& owner);
 
     Tween SetEase(Ease ease) const;
     Tween SetDelay(float seconds) const;
     Tween SetUnscaled(bool unscaled = true) const;
 
-    /// Runs there and back `rounds` times, or for ever for a negative number.
-    Tween SetPingPong(int rounds = 1) const;
     Tween OnComplete(std::function<void()> call) const;
 
     bool IsRunning() const;

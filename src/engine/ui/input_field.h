@@ -16,7 +16,6 @@ public:
 
     /// The label that shows the text, and optionally one shown while it is empty and a caret that is moved behind it.
     void SetParts(Ref<Text> textLabel, Ref<Text> placeholderLabel = {}, Ref<Graphic> caretGraphic = {});
-    const Ref<Text>& TextLabel() const { return label; }
     const Ref<Text>& Placeholder() const { return placeholder; }
 
     const std::string& GetText() const { return text; }

@@ -13,8 +13,8 @@ enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bott
 
 /// The place as fractions of a rectangle, (0, 0) being its lower left corner.
 inline Vector2 AlignFraction(Align align) {
-    const int index = static_cast<int>(align);
-    return {0.5f * static_cast<float>(index % 3), 1.f - 0.5f * static_cast<float>(index / 3)};
+    const int column = static_cast<int>(align) % 3, row = static_cast<int>(align) / 3;
+    return {0.5f * static_cast<float>(column), 1.f - 0.5f * static_cast<float>(row)};
 }
 
 /// How a text is set. Lengths are canvas units.

@@ -17,8 +17,6 @@ std::vector<SceneObject*> RaycastAll(Vector2 screenPosition);
 SceneObject* Raycast(Vector2 screenPosition);
 /// Whether a finger of this frame's touches is on something that catches touches.
 bool IsPointerOverUi(int fingerId);
-/// Whether any finger is.
-bool IsAnyPointerOverUi();
 
 }  // namespace Ui
 }  // namespace Engine

@@ -119,8 +119,4 @@ bool Ui::IsPointerOverUi(int fingerId) {
     return touch && Raycast(touch->position);
 }
 
-bool Ui::IsAnyPointerOverUi() {
-    return std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return Raycast(touch.position) != nullptr; });
-}
-
 }  // namespace Engine

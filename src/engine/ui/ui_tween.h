@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
 /// Tweens of UI components. Each belongs to the component's object.
@@ -17,11 +16,6 @@ inline Tween Tint(Ref<Graphic> graphic, Color to, float seconds) {
     return Tween::To(
         *graphic->object, to, seconds, [=] { return graphic->GetColor(); },
         [=](Color color) { graphic->SetColor(color); });
-}
-
-inline Tween GroupAlpha(Ref<CanvasGroup> group, float to, float seconds) {
-    return Tween::To(
-        *group->object, to, seconds, [=] { return group->alpha; }, [=](float alpha) { group->alpha = alpha; });
 }
 
 }  // namespace Engine::UiTween

@@ -23,10 +23,11 @@ void CKorvoEngine::ExitApp() {
     Engine::App::Quit();
 }
 
-void CAssert::IsAssigned(const void* reference, const Engine::Transform* context, std::source_location caller) {
+void CAssert::IsAssigned(const void* reference, const Engine::Transform* context,
+                         std::experimental::source_location caller) {
     if (reference) return;
     const std::string owner = context ? " on " + context->object->name : "";
-    Engine::Log::Error("Null reference in {}, line {}{}", caller.function_name(), caller.line(), owner);
+    Engine::Log::Error("Null reference in {}, line {}{}", caller.file_name(), caller.line(), owner);
 }
 
 }  // namespace KorvoEngine

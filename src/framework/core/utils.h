@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <experimental/source_location>
 #include <iterator>
 #include <ranges>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -128,7 +128,7 @@ enum class EPublicFieldsSettings { SerializeFieldOnly = 0, All = 1 };
 struct CAssert {
     /// Logs an error with the caller's place when the reference is empty or its object has been destroyed.
     static void IsAssigned(const void* reference, const Engine::Transform* context = nullptr,
-                           std::source_location caller = std::source_location::current());
+                           std::experimental::source_location caller = std::experimental::source_location::current());
     static void AutoCheck(const Engine::Component&, EObjectsToCheck, EPublicFieldsSettings) {}
 };
 

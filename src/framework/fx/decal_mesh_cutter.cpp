@@ -93,7 +93,7 @@ CDecalMeshCutter::Triangle CDecalMeshCutter::CheckBorderTriangle(const CDecalObj
 
     // The corner that is alone on its side goes first. Rotating the corners keeps the side that the triangle faces.
     const auto isAlone = [&](Vector3 corner) { return isOutside(corner) == oneOutside; };
-    std::ranges::rotate(triangle, std::ranges::find_if(triangle, isAlone));
+    std::rotate(triangle.begin(), std::ranges::find_if(triangle, isAlone), triangle.end());
     const auto [alone, second, third] = triangle;
     if (!oneOutside) return {alone, GetIntersactPoint(plane, second, alone), GetIntersactPoint(plane, third, alone)};
 

@@ -93,7 +93,8 @@ void CCraftingManager::Init() {
 }
 
 void CCraftingManager::LoadCraftItems(std::vector<ECraftingCombo> recipes) {
-    std::ranges::stable_partition(recipes, [this](ECraftingCombo recipe) { return CheckCraftItem(recipe); });
+    std::stable_partition(recipes.begin(), recipes.end(),
+                          [this](ECraftingCombo recipe) { return CheckCraftItem(recipe); });
     for (const ECraftingCombo recipe : recipes) LoadCraftItem(recipe);
 }
 

@@ -83,7 +83,8 @@ void CMeltingManager::Init() {
 }
 
 void CMeltingManager::LoadMeltingItems(std::vector<EBlockType> products) {
-    std::ranges::stable_partition(products, [this](EBlockType item) { return Has(CConfigMelting::GetResource(item)); });
+    std::stable_partition(products.begin(), products.end(),
+                          [this](EBlockType item) { return Has(CConfigMelting::GetResource(item)); });
     for (const EBlockType item : products) LoadMeltingItem(item, false);
 }
 

@@ -34,6 +34,7 @@ void RewardPopup::OnClickNo() {
     Finish(Action_No);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, so that the outcome may replace the popup's actions.
 void RewardPopup::Finish(Action outcome) {
     if (outcome) outcome();
     // A video may be confirmed after the popup has gone, when the current menu is some other one.

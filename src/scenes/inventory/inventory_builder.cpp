@@ -3,7 +3,6 @@
 #include "framework/ui/object_switches.h"
 #include "player/crafting/crafting_manager.h"
 #include "player/crafting/melting_manager.h"
-#include "player/fps_controller.h"
 #include "player/inventory/armor_manager.h"
 #include "player/inventory/bottom_bar_manager.h"
 #include "player/inventory/chest_menu_manager.h"
@@ -29,11 +28,6 @@ constexpr float paperTop = headerHeight - 8;
 /// A window grows half as fast as the screen: 537 high on the flattest one, 738 at 4:3.
 const Place windowPlace{{.5f, .255f}, {.5f, .745f}, {0, 0}, {bodyWidth + 2 * paperMargin, 268}};
 
-/// Touches that begin on it neither turn the view nor use the hand.
-void KeepFromPlayer(const GameScene& scene, const Node& node) {
-    scene.game.firstPersonController->touchController.uiObjectsToIgnore.push_back(node);
-}
-
 /// A hidden, dimmed screen of the non-pausing menu manager.
 template <class Menu, class Manager>
 Manager& AddScreen(const GameScene& scene, const Node& screen, ENonpauseMenu id) {
@@ -43,7 +37,7 @@ Manager& AddScreen(const GameScene& scene, const Node& screen, ENonpauseMenu id)
     menu.overrideController = MenuAnimation();
     menu.OnMenuClose.Add(&manager, &Manager::OnClosed);
     scene.game.NonPauseMenuManager->menus.push_back(menu);
-    KeepFromPlayer(scene, screen);
+    scene.KeepFromPlayer(screen);
     screen.Hidden();
     return manager;
 }
@@ -59,7 +53,7 @@ void BuildBottomBar(const GameScene& scene) {
     // It is used together with the inventory tab, so it lies above the cross menu and not with the rest of the HUD.
     const Node node = scene.notices.Panel("BottomBar", Bottom(0, 6, width, slotSize + 2 * padding), Surface::Dark);
     scene.game.hudMenu->hudObjects.push_back(node);
-    KeepFromPlayer(scene, node);
+    scene.KeepFromPlayer(node);
 
     auto& bar = node.Add<CBottomBarManager>();
     bar.defaultBarItemImage = SpriteOf(Surface::Slot);

@@ -1,6 +1,7 @@
 #include "scenes/main_game/game_scene.h"
 
 #include "framework/core/countdowns.h"
+#include "player/fps_controller.h"
 #include "scenes/common/hud.h"
 #include "scenes/main_game/shell_builders.h"
 #include "scenes/shell/root_template.h"
@@ -38,6 +39,10 @@ void AddCommercialBreak(const Node& layer) {
 }
 
 }  // namespace
+
+void GameScene::KeepFromPlayer(const Widgets::Node& node) const {
+    game.firstPersonController->touchController.uiObjectsToIgnore.push_back(node);
+}
 
 void BuildMainGame() {
     SceneObject& root = SceneObject::Create("GameController");

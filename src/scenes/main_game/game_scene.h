@@ -26,6 +26,9 @@ struct GameScene {
     Widgets::Node panels;   ///< Carries the non-pausing menu manager; the cross menu and the chest screen.
     Widgets::Node notices;  ///< What stays in sight whatever the HUD does: toasts, tooltips, the night banner.
     Widgets::Node menus;    ///< Carries the pausing menu manager; its menus and popups.
+
+    /// Touches that begin on the node neither turn the view nor use the hand. The player must have been built.
+    void KeepFromPlayer(const Widgets::Node& node) const;
 };
 
 /// Gives the object of `game.playerTransform` its controller, camera and hand, and adds their share of the HUD.

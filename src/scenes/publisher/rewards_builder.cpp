@@ -2,7 +2,6 @@
 #include "engine/animation/model.h"
 #include "engine/physics/layers.h"
 #include "engine/resources/resources.h"
-#include "player/fps_controller.h"
 #include "player/player_manager.h"
 #include "publisher/rewards/ad_health_controller.h"
 #include "publisher/rewards/reward_canvas.h"
@@ -88,19 +87,14 @@ ResourceRewardPopup& AddResourcePopup(const GameScene& scene) {
     return popup;
 }
 
-/// The game goes on under a plain panel, so touches on it must neither turn the view nor use the hand.
-Node KeptFromPlayer(const GameScene& scene, const Node& screen) {
-    scene.game.firstPersonController->touchController.uiObjectsToIgnore.push_back(screen);
-    return screen;
-}
-
 Node AddPackPanel(const GameScene& scene, const Node& home, const std::string& name, RewardPack pack,
                   void (RewardController::*accept)(), void (RewardController::*decline)()) {
     const Offer offer = AddOffer(home, name);
     AddItems(offer.showcase, "Items", pack);
     offer.yes.OnClick(home.Get<RewardController>(), accept);
     offer.no.OnClick(home.Get<RewardController>(), decline);
-    return KeptFromPlayer(scene, offer.screen);
+    scene.KeepFromPlayer(offer.screen);  // The game goes on under a plain panel.
+    return offer.screen;
 }
 
 void AddVideoBadge(const Node& button) {
@@ -124,7 +118,7 @@ void AddOfferButtons(const GameScene& scene, const Node& home) {
 void AddRewardCanvas(const GameScene& scene, const Node& home, bool portrait) {
     const Node root = home.Group(portrait ? "RewardCanvas_Portrait" : "RewardCanvas_Landscape");
     auto& canvas = root.Add<RewardCanvas>();
-    KeptFromPlayer(scene, root.Dimmer("RewardPanel").Hidden());
+    scene.KeepFromPlayer(root.Dimmer("RewardPanel").Hidden());
 
     const WindowWidget window =
         root.Window("Gift", Translated("Reward.Gift"), portrait ? 440 : 680, portrait ? 480 : 390);

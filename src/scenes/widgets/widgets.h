@@ -203,12 +203,11 @@ struct Widget : Node {
     /// For sliders, toggles and input fields. The method takes the new value, or nothing.
     template <class Owner, class Method>
     Widget OnChange(Owner& owner, Method method) const {
-        component->onValueChanged.Add(&owner, [&owner, method](const auto& value) {
-            if constexpr (std::invocable<Method, Owner&, decltype(value)>)
-                std::invoke(method, owner, value);
-            else
-                std::invoke(method, owner);
-        });
+        if constexpr (std::invocable<Method, Owner&>)
+            component->onValueChanged.Add(&owner, [&owner, method](const auto&) { std::invoke(method, owner); });
+        else
+            component->onValueChanged.Add(&owner,
+                                          [&owner, method](const auto& value) { std::invoke(method, owner, value); });
         return *this;
     }
 };

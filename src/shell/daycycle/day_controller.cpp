@@ -62,7 +62,7 @@ void CDayController::OnStart() {
 }
 
 void CDayController::Init(float pSeconds, bool pIsDay, int pDayCount,
-                          std::optional<std::vector<SDayAction>> pPlannedActions) {
+                          const std::optional<std::vector<SDayAction>>& pPlannedActions) {
     seconds = pSeconds;
     isDay = pIsDay;
     dayCount = pDayCount;

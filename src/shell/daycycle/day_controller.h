@@ -68,7 +68,8 @@ public:
     }
 
     /// Sets the clock. Without a list of actions, a survival world gets the usual ones.
-    void Init(float pSeconds, bool pIsDay, int pDayCount, std::optional<std::vector<SDayAction>> pPlannedActions);
+    void Init(float pSeconds, bool pIsDay, int pDayCount,
+              const std::optional<std::vector<SDayAction>>& pPlannedActions);
     void StartTimer();
     void StopTimer();
     void AddAction(SDayAction pAction) { plannedActions.push_back(std::move(pAction)); }

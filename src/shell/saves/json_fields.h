@@ -110,10 +110,15 @@ struct Reader {
     }
 };
 
-void Fields(auto& field, Is<CPosition3> auto& position) {
+/// The three coordinates of a cell or a point, as fields of the record around it.
+void PositionFields(auto& field, auto& position) {
     field("x", position.x);
     field("y", position.y);
     field("z", position.z);
+}
+
+void Fields(auto& field, Is<CPosition3> auto& position) {
+    PositionFields(field, position);
 }
 
 template <class Record>

@@ -53,10 +53,6 @@ void WriteMarker(const std::string& folder) {
     }
 }
 
-std::string ChunkFileName(CPosition3 origin) {
-    return fmt::format("{}{},{},{}", CChunk::SAVE_FILE_PREFIX, origin.x, origin.y, origin.z);
-}
-
 std::optional<CPosition3> ParseChunkFileName(std::string_view name) {
     CPosition3 origin;
     size_t next = CChunk::SAVE_FILE_PREFIX.size();
@@ -65,7 +61,8 @@ std::optional<CPosition3> ParseChunkFileName(std::string_view name) {
         next = std::from_chars(name.data() + next, name.data() + name.size(), *coordinate).ptr - name.data() + 1;
     }
     const bool isOrigin = origin / CChunk::CHUNK_SIZE * CChunk::CHUNK_SIZE == origin;
-    if (name != ChunkFileName(origin) || !isOrigin || origin.y < 0 || origin.y >= kMaxChunkHeight) return std::nullopt;
+    if (name != CChunk::SaveFileName(origin) || !isOrigin || origin.y < 0 || origin.y >= kMaxChunkHeight)
+        return std::nullopt;
     return origin;
 }
 

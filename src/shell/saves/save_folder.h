@@ -26,7 +26,6 @@ EPresence Completeness(const std::string& folder, bool isSave);
 /// Creates the marker unless it is there; a failure is logged.
 void WriteMarker(const std::string& folder);
 
-std::string ChunkFileName(CPosition3 origin);
 /// The origin of the chunk that has exactly this file name.
 std::optional<CPosition3> ParseChunkFileName(std::string_view name);
 

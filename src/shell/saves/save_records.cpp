@@ -39,12 +39,6 @@ void Fields(auto& field, Is<ChestItem> auto& item) {
     field("amount", item.amount);
 }
 
-void PositionFields(auto& field, auto& position) {
-    field("x", position.x);
-    field("y", position.y);
-    field("z", position.z);
-}
-
 void RotationFields(auto& field, auto& rotation) {
     field("rx", rotation.x);
     field("ry", rotation.y);

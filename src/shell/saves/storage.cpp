@@ -8,6 +8,7 @@
 #include "shell/saves/save_folder.h"
 #include "shell/saves/serialized_chunk.h"
 #include "tables/config_debug.h"
+#include "world/chunks/chunk.h"
 #include "world/chunks/world.h"
 
 namespace Vornhold {
@@ -32,7 +33,7 @@ bool WriteFile(const JsonSerializableBase& record, const std::string& folder, co
 }
 
 std::optional<SChunkRecord> ReadChunk(const std::string& folder, CPosition3 origin, const SChunkFolder& form) {
-    const std::string file = SaveFolder::ChunkFileName(origin);
+    const std::string file = CChunk::SaveFileName(origin);
     const std::string path = folder + file;
     if (folder.empty() || SaveFolder::Presence(path) == EPresence::Missing) return std::nullopt;
     try {
@@ -148,7 +149,7 @@ bool CStorage::LoadNPCs(const std::string& name, int version, bool isSave, const
 }
 
 std::string CStorage::GetChunkFileName(CPosition3 origin) {
-    return SaveFolder::ChunkFileName(origin);
+    return CChunk::SaveFileName(origin);
 }
 
 std::string CStorage::GetChunkFullFileName(CPosition3 origin) const {

@@ -184,8 +184,8 @@ void CChunk::SetEmptyWithBoxCollider() {
     notCreated = hidden = true;
 }
 
-std::string CChunk::SaveFileName() const {
-    return fmt::format("{}{},{},{}", SAVE_FILE_PREFIX, position.x, position.y, position.z);
+std::string CChunk::SaveFileName(CPosition3 origin) {
+    return fmt::format("{}{},{},{}", SAVE_FILE_PREFIX, origin.x, origin.y, origin.z);
 }
 
 void CChunk::SaveNext() {

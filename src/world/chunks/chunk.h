@@ -108,7 +108,8 @@ public:
 
     SaveState GetSaveState() const { return *saveState; }
     /// "chunk_x,y,z"
-    std::string SaveFileName() const;
+    std::string SaveFileName() const { return SaveFileName(position); }
+    static std::string SaveFileName(CPosition3 origin);
     /// Has the world start a write soon.
     void SaveNext();
     /// Writes the cells as they are now. Does nothing while `needsToLoad` is set, or in a read-only run.

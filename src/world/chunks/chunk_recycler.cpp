@@ -1,6 +1,6 @@
 #include "world/chunks/chunk_recycler.h"
 
-#include <ranges>
+#include <span>
 
 #include "tables/config_debug.h"
 #include "world/chunks/chunk.h"
@@ -69,7 +69,7 @@ void CChunkRecycler::CreateNewChunksVertical() {
 }
 
 void CChunkRecycler::CreateColumnsAround(const std::vector<CPosition2>& offsets) {
-    for (const CPosition2 offset : offsets | std::views::drop(1)) {
+    for (const CPosition2 offset : std::span(offsets).subspan(1)) {
         const CPosition2 column = oldChunkPosition.ToPosition2() + offset * CWorld::chunkSize;
         actualChunkGenerator = &biomeController->GetRandomGenerator(column);
         actualChunkGenerator->GenerateVerticalChunks(column.x, column.y, ESource::ChunkRecycler);

@@ -22,7 +22,7 @@ Color Blended(Color top, Color bottom, Blend blend) {
     const auto scaled = [&](vec3 factor) { return Color(min(vec3(bottom) * factor, bottom.a), bottom.a); };
     switch (blend) {
         case Blend::Over: return Over(top, bottom);
-        case Blend::Behind: return Over(bottom, top);
+        case Blend::Behind: return Over(bottom, top);  // NOLINT(readability-suspicious-call-argument)
         case Blend::Inside: return top * bottom.a + bottom * (1 - top.a);
         case Blend::Cut: return bottom * (1 - top.a);
         case Blend::Mask: return bottom * top.a;

@@ -50,6 +50,7 @@ void AddReverb(Stereo& sound, float mix, float seconds) {
         size_t at;
     };
     std::vector<Delay> lines;
+    lines.reserve(std::size(lengths));
     for (const int length : lengths)
         lines.push_back({Samples(length), std::pow(0.001f, float(length) / sampleRate / seconds), 0.f, 0});
 

@@ -55,7 +55,6 @@ struct Proxy {
     bool isTrigger = false;
     bool isCharacter = false;
     Body* body = nullptr;
-    std::vector<std::uint64_t> ignored;
 
     bool isOn = false;
     Extent bounds{Zero, Zero};

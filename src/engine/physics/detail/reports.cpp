@@ -55,7 +55,8 @@ void Reports::Deliver() {
 
     // Exits first: who passes from one volume into the next ends up inside.
     std::vector<Report> reports = std::exchange(pending, {});
-    std::ranges::stable_partition(reports, [](const Report& report) { return report.kind == Kind::TriggerExit; });
+    std::stable_partition(reports.begin(), reports.end(),
+                          [](const Report& report) { return report.kind == Kind::TriggerExit; });
     for (const Report& report : reports) {
         Tell(report, report.a, report.b, report.normal);
         Tell(report, report.b, report.a, -report.normal);

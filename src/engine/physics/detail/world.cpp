@@ -160,7 +160,7 @@ void World::Step(double seconds) {
 
 bool World::Interact(const Proxy& a, const Proxy& b) const {
     return (layerMatrix[a.Layer()] & Layers::Mask(b.Layer())) && a.collider.object != b.collider.object &&
-           (!a.body || a.body != b.body) && std::ranges::find(a.ignored, b.id) == a.ignored.end();
+           (!a.body || a.body != b.body);
 }
 
 std::span<const World::Candidate> World::Along(const Convex& shape, const Path& path, QueryFilter filter) {

@@ -46,6 +46,7 @@ struct TextureObject {
 };
 
 inline std::array<std::uint8_t, 4> Pack(Color color) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and a call to round for every vertex is slow.
     const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255.f + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

@@ -80,8 +80,9 @@ void BuildSeabed(SceneObject& sea) {
             AddGround(tile, x * cellsPerTile, z * cellsPerTile, dice);
             tile.MakeSolid(bed);
             for (int i = 0; i < 4; ++i) {
-                const Vector3 centre = Vector3{float(x) + .5f * float(i % 2) + dice(.1f, .4f), 0.f,
-                                               float(z) + .5f * float(i / 2) + dice(.1f, .4f)} *
+                const int column = i % 2, row = i / 2;
+                const Vector3 centre = Vector3{float(x) + .5f * float(column) + dice(.1f, .4f), 0.f,
+                                               float(z) + .5f * float(row) + dice(.1f, .4f)} *
                                        tileSize;
                 if (Length(centre) < reefRadius && Distance(centre, wreckSite) > 10.f) AddReef(tile, centre, dice);
             }

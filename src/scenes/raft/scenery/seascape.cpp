@@ -121,7 +121,7 @@ Seascape BuildSeascape() {
     water.flow = {.06f, -.35f};  // The way that the boxes drift.
     BuildSeabed(sea);
 
-    const Seascape seascape{sun.transform, &light, MakeSky(sun.transform), MakeSky(sun.transform), &water};
+    Seascape seascape{sun.transform, &light, MakeSky(sun.transform), MakeSky(sun.transform), &water};
     auto& atmosphere = sea.AddComponent<Atmosphere>();
     atmosphere.seascape = seascape;
     atmosphere.motes = &AddMotes(sea.AddChild("Motes"));

@@ -1,5 +1,5 @@
 #include "engine/math/random.h"
-#include "world_test.h"
+#include "world/world_test.h"
 
 namespace Vornhold {
 namespace {

@@ -1,6 +1,7 @@
 #include "framework/audio/audio_handle_base.h"
 #include "scenes/common/menus.h"
 #include "support/app_test.h"
+#include "support/playing_clips.h"
 
 namespace KorvoEngine::Audio {
 namespace {
@@ -61,14 +62,6 @@ protected:
         manager->customCurves = {curve.AddComponent<CurveId>()};
         manager->Init(*manager);
     }
-
-    std::vector<std::string> Playing() const {
-        std::vector<std::string> names;
-        for (const AudioSource* source : Engine::Scene::FindAll<AudioSource>()) {
-            if (source->IsPlaying()) names.push_back(source->clip->name);
-        }
-        return names;
-    }
 };
 
 TEST_F(Sounds, AHandleOverlapsSoundsAndReusesIdleSources) {
@@ -83,7 +76,7 @@ TEST_F(Sounds, AHandleOverlapsSoundsAndReusesIdleSources) {
 
     AudioSource& source = handle.PlaySound(1, 2, false, false);
     EXPECT_EQ(handle.PlaySound(1, 2, false, true, 1.5f).pitch, 1.5f);
-    EXPECT_THAT(Playing(), ElementsAre("first", "first"));
+    EXPECT_THAT(Testing::PlayingClips(), ElementsAre("first", "first"));
     EXPECT_NEAR(source.volume, 0.5f, 0.1f);
     EXPECT_EQ(source.spatialBlend, 1);
     EXPECT_EQ(source.customRolloff.Duration(), 0.1f);
@@ -106,12 +99,12 @@ TEST_F(Sounds, MusicGoesOnClipAfterClipThroughPausesAndSceneLoads) {
     BuildScene([] {});
     RunFor(0.2f);
     for (const char* clip : {"b", "a", "b"}) {
-        EXPECT_THAT(Playing(), ElementsAre(clip));
+        EXPECT_THAT(Testing::PlayingClips(), ElementsAre(clip));
         RunFor(0.5f);
     }
     manager->StopMusic();
     RunFor(1);
-    EXPECT_THAT(Playing(), testing::IsEmpty());
+    EXPECT_THAT(Testing::PlayingClips(), testing::IsEmpty());
 }
 
 TEST_F(Sounds, VolumesAreKeptInDecibels) {
@@ -129,12 +122,12 @@ TEST_F(Sounds, ButtonsClickAndRefuseEvenDuringAPause) {
     button.OnClick([&] { button->SetInteractable(false); });
     manager->PauseAllSounds();
     TapUi("Go");
-    EXPECT_THAT(Playing(), testing::Contains("Sounds/UI/Click"));
+    EXPECT_THAT(Testing::PlayingClips(), testing::Contains("Sounds/UI/Click"));
     RunFor(1);
-    EXPECT_THAT(Playing(), testing::IsEmpty());
+    EXPECT_THAT(Testing::PlayingClips(), testing::IsEmpty());
 
     TapAt(UiPosition("Go"));
-    EXPECT_THAT(Playing(), testing::Contains("Sounds/UI/Error"));
+    EXPECT_THAT(Testing::PlayingClips(), testing::Contains("Sounds/UI/Error"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "engine/render/render_settings.h"
 #include "world/meshing/torch_light.h"
 #include "world/utility.h"
-#include "world_test.h"
+#include "world/world_test.h"
 
 namespace Vornhold {
 namespace {
@@ -205,7 +205,9 @@ TEST_F(Meshing, ShadeFollowsWhatIsBuiltAndDugInTheChunksAround) {
     const auto shade = [&] {
         RunFrames(10);
         const Engine::Mesh& mesh = *ChunkAt({9, 8, 9}).meshRenderer->mesh;
-        return mesh.Colors().at(std::ranges::find(mesh.Vertices(), Vector3(9.5f, 8.5f, 9.5f)) - mesh.Vertices().begin()).r;
+        return mesh.Colors()
+            .at(std::ranges::find(mesh.Vertices(), Vector3(9.5f, 8.5f, 9.5f)) - mesh.Vertices().begin())
+            .r;
     };
     const float open = shade();
 

@@ -1,5 +1,5 @@
 #include "tables/config_debug.h"
-#include "world_test.h"
+#include "world/world_test.h"
 #include "worldgen/chunk_generator.h"
 
 namespace Vornhold {

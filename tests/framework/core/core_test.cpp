@@ -249,11 +249,14 @@ TEST_F(Core, TimersCountTheFrameOfTheirStartAndEndWithTheirObject) {
     auto& owner = Make<Behaviour>();
     RunFrames();
     int once = 0, repeated = 0;
-    Timers::Timer(owner, [&] { ++once; }, 0, true);
+    Timers::Timer(
+        owner, [&] { ++once; }, 0, true);
     EXPECT_EQ(once, 1);
 
-    Timers::Timer(owner, [&] { ++once; }, 0.25f, true);
-    Timers::Timer(owner, [&] { ++repeated; }, 0.25f, 0.125f, true);
+    Timers::Timer(
+        owner, [&] { ++once; }, 0.25f, true);
+    Timers::Timer(
+        owner, [&] { ++repeated; }, 0.25f, 0.125f, true);
     RunFrames(3);
     EXPECT_EQ(once + repeated, 1);
     RunFrames();
@@ -275,9 +278,12 @@ TEST_F(Core, OnlyRealTimeGoesOnWhileGameTimeStands) {
     EXPECT_EQ(clock->DeltaTime(), 0);
 
     std::string fired;
-    Timers::Timer(owner, [&] { fired += "game"; }, 0.1f, true);
-    Timers::Timer(owner, [&] { fired += "real"; }, 0.1f, false);
-    Timers::StopTimer(owner, Timers::Timer(owner, [&] { fired += "stopped"; }, 0.1f, false));
+    Timers::Timer(
+        owner, [&] { fired += "game"; }, 0.1f, true);
+    Timers::Timer(
+        owner, [&] { fired += "real"; }, 0.1f, false);
+    Timers::StopTimer(owner, Timers::Timer(
+                                 owner, [&] { fired += "stopped"; }, 0.1f, false));
     RunFor(0.5f);
     EXPECT_EQ(fired, "real");
     EXPECT_NEAR(clock->DeltaTime(), frameTime, 1e-5f);

@@ -1,6 +1,6 @@
 #include "world/damage/damage_handlers.h"
 #include "world/utility.h"
-#include "world_test.h"
+#include "world/world_test.h"
 
 namespace Vornhold {
 namespace {

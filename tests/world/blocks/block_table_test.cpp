@@ -2,7 +2,7 @@
 
 #include "engine/platform/prefs.h"
 #include "world/shapes/object_model_component.h"
-#include "world_test.h"
+#include "world/world_test.h"
 
 namespace Vornhold {
 namespace {

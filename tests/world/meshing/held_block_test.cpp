@@ -1,5 +1,5 @@
 #include "world/shapes/object_model_component.h"
-#include "world_test.h"
+#include "world/world_test.h"
 
 namespace Vornhold {
 namespace {

@@ -1,7 +1,7 @@
 #include "support/app_test.h"
 #include "world/blocks/block_rotation.h"
 #include "world/utility.h"
-#include "world_test.h"
+#include "world/world_test.h"
 
 namespace Vornhold {
 namespace {

@@ -1,4 +1,4 @@
-#include "world_test.h"
+#include "world/world_test.h"
 
 namespace Vornhold {
 namespace {

@@ -230,13 +230,6 @@ TEST_F(PhysicsTest, ACreatureWalksOverSeamsAlongWallsAndReportsEachTouchOnce) {
     walk({0, 0, 0.1f}, 30);
     EXPECT_NEAR(body.Position().z, 28.2f, 0.02f);
     EXPECT_THAT(otherWitness.events, ElementsAre("hit Mesh", "hit Creature"));
-
-    Physics::IgnoreCollision(body.object->Require<Collider>(), other.object->Require<Collider>());
-    walk({0, 0, 0.1f}, 5);
-    EXPECT_NEAR(body.Position().z, 28.7f, 0.02f);
-    Physics::SetLayersCollide(chunkLayer, npcLayer, false);
-    RunFor(1);
-    EXPECT_LT(body.Position().y, 0);
 }
 
 TEST_F(PhysicsTest, ACrowdThatTurnsAndHopsOnRoughGroundNeverGetsIntoIt) {
