@@ -15,10 +15,11 @@ SceneObject* Checked(SceneObject* object) {
 
 }  // namespace
 
-// An object's first component is its transform.
 Component::Component()
-    : object(Checked(std::exchange(SceneObject::constructing, nullptr))),
-      transform(object->components.empty() ? static_cast<Transform*>(this) : object->transform) {}
+    : object(Checked(std::exchange(SceneObject::constructing, nullptr))), transform(object->transform) {}
+
+Component::Component(Transform* self)
+    : object(Checked(std::exchange(SceneObject::constructing, nullptr))), transform(self) {}
 
 void Component::SetEnabled(bool enable) {
     if (std::exchange(enabled, enable) != enable && created) Refresh();

@@ -65,6 +65,10 @@ protected:
 private:
     friend class SceneObject;
     friend class Stage;
+    friend class Transform;
+
+    /// For an object's first component, which is its own transform.
+    explicit Component(Transform* self);
 
     /// Brings the creation, enable and disable hooks up to date with the component's and its object's flags.
     void Refresh();

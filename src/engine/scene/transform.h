@@ -12,6 +12,8 @@ namespace Engine {
 /// Where a scene object stands, and its place in the hierarchy. Every object has exactly one.
 class Transform final : public Component {
 public:
+    Transform() : Component(this) {}
+
     Vector3 LocalPosition() const { return localPosition; }
     Quaternion LocalRotation() const { return localRotation; }
     Vector3 LocalEulerAngles() const { return Engine::EulerAngles(localRotation); }
