@@ -37,7 +37,7 @@ struct Threat {
     int toOthers;  ///< Against blocks, a `Hand` takes 1 from earth and wood, and nothing from stone.
     EWeaponType weapon;
     float reach;     ///< Metres from its front.
-    float daySight;  ///< Metres.
+    float daySight;  ///< Metres. Short, so that a new player is seldom set upon in the first minute.
 };
 
 using Archer = CShootingEnemy;
@@ -191,21 +191,21 @@ std::vector<Template> CreatureTemplates() {
 
         // The second line: armor, damage to the player and to others, weapon, reach, sight by day.
         Enemy(           {Zombie,         two,   {0.6f, 1.8f,  0.6f}, 1,    2,   16,    0.9f, 3.4f},
-                         {0,  4,  3, paw,   1.3f, 10.f}),
+                         {0,  4,  3, paw,   1.3f, 8.f}),
         Enemy(           {ZombieBasicPro, two,   {0.6f, 1.85f, 0.6f}, 1,    2,   24,    1.1f, 3.6f},
-                         {25, 7,  4, blade, 1.5f, 12.f}),
+                         {25, 7,  4, blade, 1.5f, 8.f}),
         Enemy(           {ZombieFatBoy,   two,   {1.0f, 1.9f,  0.9f}, 2,    2,   40,    0.7f, 3.4f},
-                         {0,  12, 8, blade, 1.5f, 9.f}),
+                         {0,  12, 8, blade, 1.5f, 8.f}),
         Enemy(           {FingerDog,      four,  {0.6f, 0.9f,  0.9f}, 1,    2,   8,     1.3f, 4.0f},
-                         {0,  3,  3, paw,   1.1f, 12.f}),
+                         {0,  3,  3, paw,   1.1f, 8.f}),
         Enemy(           {Bear,           four,  {0.9f, 1.4f,  1.3f}, 1,    2,   24,    1.0f, 3.5f},
                          {0,  8,  5, paw,   1.3f, 8.f}),
         Enemy<Archer>(   {Skeleton,       two,   {0.6f, 1.8f,  0.6f}, 1,    2,   16,    1.1f, 3.5f},
-                         {0,  5,  3, paw,   9.f,  14.f}),
+                         {0,  5,  3, paw,   9.f,  11.f}),
         Enemy<CSpider>(  {ZombieSpider,   four,  {0.8f, 1.5f,  0.9f}, 1,    2,   20,    1.2f, 3.7f},
-                         {0,  6,  3, paw,   1.3f, 12.f}),
+                         {0,  6,  3, paw,   1.3f, 8.f}),
         Enemy<CBee>(     {ZombieBee,      wings, {0.6f, 0.7f,  0.7f}, 1,    2,   10,    1.5f, 3.8f},
-                         {0,  4,  2, blade, 1.2f, 12.f}),
+                         {0,  4,  2, blade, 1.2f, 8.f}),
     };
     // clang-format on
 }
