@@ -16,6 +16,8 @@ constexpr float kCornerShades[] = {1.f, 0.76f, 0.62f, 0.56f, 0.56f};  ///< By th
 constexpr float kEdgeLight = 0.1f;                                    ///< For each cube that is missing behind it.
 constexpr float kShadow = 0.26f;                                      ///< The light that is lost under cover.
 constexpr float kMottling = 0.06f;  ///< Vertices differ by this much at random, which hides how the tiles repeat.
+constexpr float kRepaintAtOnceWithin = 24.f;  ///< Metres from the player to the chunk's centre.
+constexpr float kFramesWaitedPerMetre = 3.f;
 
 bool KeepsLightOut(const CBlock& block) {
     return block.blockData && block.blockData->IsFullCube() && !block.blockData->containsAlpha;
@@ -115,12 +117,20 @@ void CChunkShading::OnMeshed() {
     }
     const bool moved = std::exchange(origin, chunk->position) != chunk->position;
     if (std::exchange(cubes, now) != now || moved)
-        ForEachNearby([](CPosition3, CChunkShading& other) { other.SetEnabled(true); });
+        ForEachNearby([](CPosition3, CChunkShading& other) { other.PaintSoon(); });
     Paint();
 }
 
+void CChunkShading::PaintSoon() {
+    if (IsEnabled()) return;
+    SetEnabled(true);
+    // Far off, where the world streams in, one repaint can wait for many neighbours.
+    const float distance = Engine::Distance(chunk->Center(), chunk->World().playerTransform->Position());
+    framesToWait = static_cast<int>((distance - kRepaintAtOnceWithin) * kFramesWaitedPerMetre);
+}
+
 void CChunkShading::OnLateUpdate() {
-    Paint();
+    if (--framesToWait < 0) Paint();
 }
 
 void CChunkShading::Paint() {

@@ -26,11 +26,13 @@ private:
     /// Calls `visit(offset, shading)` for this chunk and each meshed one of the 26 around it.
     template <class Visit>
     void ForEachNearby(Visit visit);
+    void PaintSoon();
     void Paint();
 
     CChunk* chunk = nullptr;
     CPosition3 origin;  ///< Where the chunk stood when `cubes` was taken.
     Columns cubes{};
+    int framesToWait = 0;
 };
 
 }  // namespace Vornhold

@@ -201,6 +201,7 @@ TEST_F(Meshing, TorchLightFadesOverTenBlocksAcrossChunks) {
 }
 
 TEST_F(Meshing, ShadeFollowsWhatIsBuiltAndDugInTheChunksAround) {
+    player->SetPosition({9.f, 10.f, 9.f});
     Fill(Stones, {5, 8, 5}, {14, 8, 14});
     const auto shade = [&] {
         RunFrames(10);
