@@ -39,7 +39,8 @@ protected:
             const std::vector<int>& indices = mesh->Triangles();
             for (std::size_t i = 0; i < indices.size(); i += 3) {
                 const auto corner = [&](int n) { return mesh->Vertices()[indices[i + n]]; };
-                const Vector3 normal = mesh->Normals()[indices[i]];
+                // From the corners, because the mesh's normals are bent for the lighting of plants and torches.
+                const Vector3 normal = glm::normalize(glm::cross(corner(1) - corner(0), corner(2) - corner(0)));
                 const CPosition3 cell((corner(0) + corner(1) + corner(2)) / 3.f - normal * 0.001f);
                 const CBlock* owner = chunk.GetBlock(cell, false);
                 ASSERT_TRUE(!owner || !owner->IsEmpty()) << "a face of " << owner->ToString();
