@@ -1,6 +1,7 @@
 #include "engine/platform/app.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <random>
@@ -71,6 +72,10 @@ std::filesystem::path PrepareDataFolder(const AppSettings& settings) {
 }  // namespace
 
 App::App(AppSettings chosen) : settings(std::move(chosen)) {
+    // A software rasteriser takes and frees megabytes in every frame; handing them back each time costs page faults.
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+
     quitting = false;
     dataFolder = PrepareDataFolder(settings);
     Prefs::Open(dataFolder / "preferences.json");

@@ -33,6 +33,35 @@ void Replace(std::vector<T>& list, std::span<const T> values) {
     }
 }
 
+constexpr std::size_t indicesWorthGrouping = 200;
+
+/// Sorts the triangles by the way they face. In a landscape of blocks that lets a third of them be skipped before their
+/// vertices are even transformed, which is most of the cost of a frame without a GPU.
+std::vector<Gpu::Facing> GroupByFacing(std::span<const Vector3> vertices, std::vector<std::uint32_t>& indices) {
+    // Those that are often seen together lie side by side.
+    constexpr std::array normals{Axis::down, Axis::right, Axis::forward, Axis::zero, Axis::up, Axis::back, Axis::left};
+    std::array<std::vector<std::uint32_t>, normals.size()> groups;
+    for (auto corner = indices.begin(); corner != indices.end(); corner += 3) {
+        const Vector3 cross =
+            Cross(vertices[corner[1]] - vertices[corner[0]], vertices[corner[2]] - vertices[corner[0]]);
+        auto normal = std::ranges::find(normals, glm::sign(cross));
+        if (normal == normals.end()) normal = std::ranges::find(normals, Axis::zero);
+        auto& group = groups[normal - normals.begin()];
+        group.insert(group.end(), corner, corner + 3);
+    }
+    std::vector<Gpu::Facing> facings;
+    indices.clear();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i].empty()) continue;
+        const auto along = [&](std::uint32_t index) { return Dot(normals[i], vertices[index]); };
+        facings.push_back({normals[i],
+                           along(std::ranges::min(groups[i], {}, along)),
+                           {static_cast<int>(indices.size()), static_cast<int>(groups[i].size())}});
+        indices.insert(indices.end(), groups[i].begin(), groups[i].end());
+    }
+    return facings;
+}
+
 }  // namespace
 
 Mesh::Mesh() = default;
@@ -145,6 +174,9 @@ Gpu::MeshObject& Mesh::OnDevice() const {
         indices.insert(indices.end(), part.begin(), part.begin() + count);
     }
     InsetUvs(packed, indices);
+    device->facings.clear();
+    if (SubMeshCount() == 1 && indices.size() >= indicesWorthGrouping)
+        device->facings = GroupByFacing(vertices, indices);
     device->Upload(packed, indices);
     return *device;
 }

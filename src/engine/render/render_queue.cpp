@@ -14,7 +14,8 @@ namespace {
 
 using Gpu::Uniform;
 
-constexpr int trianglesPerFlush = 6000;
+/// The first triangles are the nearest and fill most of the picture, so each further flush waits for twice as many.
+constexpr int trianglesBeforeFirstFlush = 3000;
 
 const Material plainMaterial = [] {
     Material material;
@@ -105,10 +106,12 @@ void RenderQueue::DrawOpaque() {
         return std::tuple(band, item.material->alphaTest, item.material->texture.get(), item.source.distance, index);
     });
     int flushedAt = device.stats.triangles;
+    int trianglesPerFlush = trianglesBeforeFirstFlush;
     for (int index : opaque) {
         Draw(items[index]);
         if (device.stats.triangles - flushedAt < trianglesPerFlush) continue;
         flushedAt = device.stats.triangles;
+        trianglesPerFlush *= 2;
         device.StartRasterising();
     }
 }
@@ -135,8 +138,7 @@ void RenderQueue::WarmUp(const Material& material) {
 void RenderQueue::Draw(const Item& item) {
     if (item.mesh) {
         Apply(item, item.material->texture.get(), item.material->blend);
-        const Gpu::MeshObject& mesh = item.mesh->OnDevice();
-        device.Draw(mesh, mesh.subMeshes[item.subMesh]);
+        DrawMesh(item);
         return;
     }
     const Gpu::MeshObject& mesh = stream.Upload(*item.list);
@@ -144,6 +146,23 @@ void RenderQueue::Draw(const Item& item) {
         Apply(item, batch.state.texture.get(), batch.state.blend);
         device.Draw(mesh, {batch.firstIndex, batch.indexCount});
     }
+}
+
+void RenderQueue::DrawMesh(const Item& item) {
+    const Gpu::MeshObject& mesh = item.mesh->OnDevice();
+    const bool unturned = glm::mat3(item.model) == glm::mat3(1.f);
+    if (mesh.facings.empty() || !unturned || item.material->twoSided || view.orthographic) {
+        device.Draw(mesh, mesh.subMeshes[item.subMesh]);
+        return;
+    }
+    const Vector3 eye = view.position - Vector3(item.model[3]);
+    Gpu::IndexRange run;
+    for (const Gpu::Facing& facing : mesh.facings) {
+        if (glm::dot(facing.normal, eye) < facing.rearmost) continue;
+        if (run.first + run.count != facing.range.first) device.Draw(mesh, std::exchange(run, {facing.range.first, 0}));
+        run.count += facing.range.count;
+    }
+    device.Draw(mesh, run);
 }
 
 void RenderQueue::Apply(const Item& item, const Texture* texture, BlendMode blend) {

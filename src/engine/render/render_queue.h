@@ -68,6 +68,7 @@ private:
     void GatherLights();
     void Push(const Item& item, BlendMode blend);
     void Draw(const Item& item);
+    void DrawMesh(const Item& item);
     void Apply(const Item& item, const Texture* texture, BlendMode blend);
     void ApplyLights(const Source& lit);
 

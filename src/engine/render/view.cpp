@@ -15,7 +15,8 @@ constexpr Vector4 duskGlow{0.85f, 0.36f, 0.04f, 0.f};
 View::View(const Camera& camera)
     : position(camera.transform->Position()), right(camera.transform->Right()), up(camera.transform->Up()) {
     const RenderSettings& settings = RenderSettings::Current();
-    if (camera.clearMode == ClearMode::Sky && !camera.orthographic) sky = settings.sky.get();
+    orthographic = camera.orthographic;
+    if (camera.clearMode == ClearMode::Sky && !orthographic) sky = settings.sky.get();
     reach = camera.farClip * 4.f;  // Past the corners of the far plane.
     if (sky && settings.fog) reach = std::clamp(settings.fogEnd, camera.nearClip * 4.f, reach);
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/math/geometry.h"
 #include "engine/math/color.h"
+#include "engine/math/geometry.h"
 #include "engine/render/gpu/shaders.h"
 
 namespace Engine {
@@ -22,10 +22,11 @@ struct View {
     Vector3 position{0.f};
     Vector3 right{1.f, 0.f, 0.f};
     Vector3 up{0.f, 1.f, 0.f};
-    float reach = 0.f;         ///< Metres, in any direction, beyond which nothing shows.
+    float reach = 0.f;  ///< Metres, in any direction, beyond which nothing shows.
+    bool orthographic = false;
     const Sky* sky = nullptr;  ///< Null when this camera draws none.
     float haze = 0.f;          ///< How much of the sky the fog has swallowed, 0 to 1.
-    Color light;   ///< Ambient light and sun together, for things that have no normals.
+    Color light;               ///< Ambient light and sun together, for things that have no normals.
     Gpu::ViewBlock block;
 
 private:

@@ -16,6 +16,7 @@
 #include "scenes/shell/root_template.h"
 #include "scenes/world/world_builder.h"
 #include "shell/root/game_controller.h"
+#include "tables/layers.h"
 
 namespace Scenes {
 namespace {
@@ -117,6 +118,7 @@ void BuildPlayer(const GameScene& scene) {
     game.firstPersonController = controller;
     game.handPicker = hand;
     game.handItemController = hand.handWeapon;
+    rig.camera.layerCullDistances[Layer::NPC] = 50;  // Metres, at which a creature is a dozen pixels high.
     game.playeraCamera3D = rig.camera;
     BuildPlayerHud(scene);
 }

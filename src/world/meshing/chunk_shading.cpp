@@ -11,6 +11,7 @@ namespace {
 using Engine::Vector3;
 
 constexpr int kSize = CChunk::CHUNK_SIZE;
+constexpr std::uint32_t kFullColumn = (1u << kSize) - 1;
 constexpr float kPlainShade = 0.8f;  ///< Flat, open ground; below 1, to leave room for the edges.
 constexpr float kCornerShades[] = {1.f, 0.76f, 0.62f, 0.56f, 0.56f};  ///< By the cubes that crowd a vertex.
 constexpr float kEdgeLight = 0.1f;                                    ///< For each cube that is missing behind it.
@@ -50,7 +51,7 @@ float Mottle(Vector3 worldPoint) {
 
 /// Looks at the four cells that touch the vertex in front of its face, and at the four behind it.
 float ShadeAt(const Surroundings& around, Vector3 vertex, Vector3 normal, float torchLight) {
-    constexpr std::uint32_t cover = ((1u << kSize) - 1) << 1;
+    constexpr std::uint32_t cover = kFullColumn << 1;
     const Vector3 leaning = glm::abs(normal);
     const int axis = leaning.x > 0.99f ? 0 : leaning.z > 0.99f ? 2 : 1;
     const bool isSquare = leaning[axis] > 0.99f;  // Plants and ramps take shadows only.
@@ -77,6 +78,19 @@ bool IsTorch(const Engine::Mesh& mesh, std::size_t vertex) {
     return mesh.LightUvs()[vertex].x >= 1.f;
 }
 
+/// The triangles that do not lie flat against a cube.
+std::vector<int> Exposed(const std::vector<int>& triangles, const Engine::Mesh& mesh, const Surroundings& around) {
+    std::vector<int> exposed;
+    exposed.reserve(triangles.size());
+    for (auto corner = triangles.begin(); corner != triangles.end(); corner += 3) {
+        const Vector3 a = mesh.Vertices()[corner[0]], b = mesh.Vertices()[corner[1]], c = mesh.Vertices()[corner[2]];
+        const Vector3 facing = glm::sign(Engine::Cross(b - a, c - a));
+        const bool buried = Engine::SqrLength(facing) == 1.f && around.UpFrom((a + b + c) / 3.f + facing * 0.001f) & 1;
+        if (!buried) exposed.insert(exposed.end(), corner, corner + 3);
+    }
+    return exposed;
+}
+
 /// Crossed plants would be dark on every side that the sun misses, and a flame has no dark side at all.
 void LightPlantsAndTorchesFromAbove(Engine::Mesh& mesh) {
     std::vector<Vector3> normals = mesh.Normals();
@@ -100,12 +114,15 @@ void CChunkShading::ForEachNearby(Visit visit) {
     for (int i = 0; i < 27; ++i) {
         const CPosition3 offset(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
         const CChunk* other = chunk->World().GetChunkByChunkPosition(chunk->position, offset);
-        if (other && other->visible) visit(offset, other->object->Require<CChunkShading>());
+        if (other && (other->visible || other->Hidden())) visit(offset, other->object->Require<CChunkShading>());
     }
 }
 
 void CChunkShading::OnMeshed() {
-    if (const auto& mesh = chunk->meshRenderer->mesh) LightPlantsAndTorchesFromAbove(*mesh);
+    if (const auto& mesh = chunk->meshRenderer->mesh) {
+        LightPlantsAndTorchesFromAbove(*mesh);
+        meshedTriangles = mesh->Triangles();
+    }
 
     Columns now{};
     for (int x = 0; x < kSize; ++x) {
@@ -122,7 +139,7 @@ void CChunkShading::OnMeshed() {
 }
 
 void CChunkShading::PaintSoon() {
-    if (IsEnabled()) return;
+    if (IsEnabled() || !chunk->visible) return;
     SetEnabled(true);
     // Far off, where the world streams in, one repaint can wait for many neighbours.
     const float distance = Engine::Distance(chunk->Center(), chunk->World().playerTransform->Position());
@@ -142,7 +159,8 @@ void CChunkShading::Paint() {
     ForEachNearby([&](CPosition3 offset, const CChunkShading& other) {
         for (int x = 0; x < kSize; ++x) {
             for (int z = 0; z < kSize; ++z)
-                around.Add(x + offset.x * kSize, z + offset.z * kSize, offset.y, other.cubes[x][z]);
+                around.Add(x + offset.x * kSize, z + offset.z * kSize, offset.y,
+                           other.chunk->Hidden() ? kFullColumn : other.cubes[x][z]);
         }
     });
 
@@ -158,6 +176,8 @@ void CChunkShading::Paint() {
     }
     // Most changes next door are too far off to show, and then the mesh need not go to the device again.
     if (colors != mesh->Colors()) mesh->SetColors(colors);
+    if (const auto exposed = Exposed(meshedTriangles, *mesh, around); exposed != mesh->Triangles())
+        mesh->SetTriangles(exposed);
 }
 
 }  // namespace Vornhold

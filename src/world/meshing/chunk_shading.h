@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/scene/behaviour.h"
 #include "world/chunks/chunk.h"
@@ -11,6 +12,7 @@ namespace Vornhold {
 /// Paints the vertex colours of the chunk on its object, so that the lie of the land can be read: corners are dark,
 /// edges are bright, and trees and roofs throw a soft shadow straight down. It is enabled only while a change next
 /// door has left the colours out of date, and repaints them without a new mesh.
+/// It also leaves out the faces that a neighbour has buried since the chunk was meshed, which are about a third.
 class CChunkShading : public Engine::Behaviour {
 public:
     /// Paints the chunk's new mesh, and has the chunks around it repainted if its cubes have changed.
@@ -23,7 +25,7 @@ private:
     /// By [x][z]; bit y is set where a cube keeps the light out.
     using Columns = std::array<std::array<std::uint16_t, CChunk::CHUNK_SIZE>, CChunk::CHUNK_SIZE>;
 
-    /// Calls `visit(offset, shading)` for this chunk and each meshed one of the 26 around it.
+    /// Calls `visit(offset, shading)` for this chunk and each meshed or hidden one of the 26 around it.
     template <class Visit>
     void ForEachNearby(Visit visit);
     void PaintSoon();
@@ -32,6 +34,7 @@ private:
     CChunk* chunk = nullptr;
     CPosition3 origin;  ///< Where the chunk stood when `cubes` was taken.
     Columns cubes{};
+    std::vector<int> meshedTriangles;  ///< The buried ones too.
     int framesToWait = 0;
 };
 

@@ -76,6 +76,34 @@ TEST_F(Drawing, ATexturedQuadIsUprightAndShowsFromTheFrontOnly) {
     EXPECT_THAT(At({.25f, -.25f, 2}), IsColor(blue));
 }
 
+TEST_F(Drawing, SkippingFacesThatLookAwayChangesNoPixel) {
+    const auto cube = Primitives::Cube();
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    for (int i = 0; i < 8; ++i) {
+        for (int index : cube->Triangles()) triangles.push_back(index + i * cube->VertexCount());
+        const Quaternion turn = i == 7 ? Euler(20, 30, 0) : noRotation;
+        for (Vector3 corner : cube->Vertices())
+            vertices.push_back(turn * corner + Vector3(i % 2, i / 2 % 2, i / 4) * 2.f);
+    }
+    auto blocks = std::make_shared<Mesh>();
+    blocks->SetVertices(vertices);
+    blocks->SetTriangles(triangles);
+    blocks->RecalculateNormals();
+    const Vector3 origin(20, -10, 30);
+    Transform& placed = *Show(blocks, origin, Material::Lit()).transform;
+
+    for (Vector3 eye : {Vector3(6, 5, 7), Vector3(-4, -3, -5), Vector3(1, 1, -4), Vector3(6, 1, -3)}) {
+        camera->transform->SetPositionAndRotation(origin + eye, LookRotation(Axis::one - eye));
+        placed.SetLocalScale(Vector3(1.0000001f));  // Only a mesh that is neither turned nor scaled is thinned out.
+        const auto whole = Picture();
+        const int all = Graphics::Stats().triangles;
+        placed.SetLocalScale(Axis::one);
+        EXPECT_TRUE(std::ranges::equal(Picture()->Bytes(), whole->Bytes()));
+        EXPECT_LT(Graphics::Stats().triangles, all);
+    }
+}
+
 TEST_F(Drawing, BlendsFarToNearAndOverlaysWin) {
     Card(2, Color::red.WithAlpha(.5f), BlendMode::Alpha);
     MeshRenderer& middle = Card(3, Color::green);

@@ -67,6 +67,13 @@ struct IndexRange {
     int count = 0;
 };
 
+/// Triangles that all face along one axis. They show only to an eye that is further along it than the rearmost.
+struct Facing {
+    Vector3 normal{0.f};  ///< Zero for the triangles that are slanted.
+    float rearmost = 0.f;
+    IndexRange range;
+};
+
 struct MeshObject {
     void Upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, bool everyFrame = false);
 
@@ -74,6 +81,7 @@ struct MeshObject {
     Handle vertexBuffer;
     Handle indexBuffer;
     std::vector<IndexRange> subMeshes;
+    std::vector<Facing> facings;  ///< The parts of a large mesh's only sub-mesh, in order; otherwise empty.
 };
 
 }  // namespace Engine::Gpu
