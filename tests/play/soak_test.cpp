@@ -95,7 +95,7 @@ TEST_P(Soak, RandomPlayRaisesNoError) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(From, Soak, testing::Values("MainMenu", "MainGame", "Game"),
+INSTANTIATE_TEST_SUITE_P(From, Soak, testing::Values("health", "MainGame", "Game"),
                          [](const auto& test) { return test.param; });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +26,7 @@ public:
     std::error_code Sync() const { return fsync(descriptor) == 0 ? std::error_code() : LastError(); }
 
     std::error_code ReadAll(std::string& bytes) const {
+        if (struct stat info; fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) bytes.reserve(info.st_size);
         char block[16384];
         while (const ssize_t count = read(descriptor, block, sizeof block)) {
             if (count > 0) bytes.append(block, count);

@@ -51,6 +51,9 @@ void CGameController::OnCreate() {
 void CGameController::OnStart() {
     spriteCache->SetTexturePack(CVornhold::Instance()->selectedTexturePack);
     CConfigBlocks::Init();
+    // Behind the loading screen: reading a tune when it is first played would hold up the game for several frames.
+    for (const auto& music : Sounds().musicClips)
+        for (const auto& clip : music->clips) clip->LoadData();
     StartRoutine(InitRoutine(CVornhold::Instance()->worldName));
     StartRatePrompt(*rateController, *menuManager);
 }
