@@ -72,9 +72,13 @@ MouseAndKeysPlayInAWindow() {
 
     start "${options[@]}"
     await_state 2
-    xdotool mousemove 400 150 sleep 1 keydown w mousedown 1
-    for x in {410..500..10}; do xdotool sleep 0.2 mousemove "$x" 150; done
-    xdotool mouseup 1 keyup w key Escape
+    # Escape pauses, unless the walk has met a reward point: then it closes that popup, and the walk is tried again.
+    for _ in {1..8}; do
+        xdotool mousemove 400 150 sleep 1 keydown w mousedown 1
+        for x in {410..500..10}; do xdotool sleep 0.2 mousemove "$x" 150; done
+        xdotool mouseup 1 keyup w key Escape sleep 1
+        grep -q 'changeState7$' "$log" && break
+    done
     await_state 7
     stop_with TERM
     [[ $(saved z) != "$place" ]] || fail "the keys did not walk"
