@@ -24,8 +24,8 @@ std::optional<Vector3> FindPlaceOnCircle(Vector3 center, float radius) {
     for (int draw = 0; draw < maxPlaceDraws; ++draw) {
         const Vector2 offset = Normalized(Random::InsideUnitCircle()) * radius;
         const Vector3 point = center + Vector3(offset.x, 0.f, offset.y);
-        const CPosition3 cell(point);
-        const CBlock* top = Game().world->GetHighestBlock(cell.x, cell.z);
+        // Cut toward zero, unlike a position, which is rounded.
+        const CBlock* top = Game().world->GetHighestBlock(static_cast<int>(point.x), static_cast<int>(point.z));
         if (!top) {
             CDebug::LogWarning("CEnemyWaveManager: Position ", point, " is out of world");
             continue;

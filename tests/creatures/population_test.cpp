@@ -127,6 +127,13 @@ TEST_F(Population, DawnRemovesAsManyIdleEnemiesAsTheWaveHadTheFarthestFirst) {
     EXPECT_THAT(Npcs().NpcList(), testing::ElementsAre(idle[1], idle[3]));
 }
 
+TEST_F(Population, AWaveWhoseCircleLiesOutsideTheLoadedWorldComesToNothing) {
+    StartEmptyLawn();
+    Player().transform->SetPosition(Player().transform->Position() + Vector3(5000, 0, 5000));
+    Npcs().OnNightStart();
+    EXPECT_TRUE(Npcs().NpcList().empty());
+}
+
 TEST_F(Population, CreativeModeHasAnimalsButNoEnemies) {
     StartNewWorld(EGameMode::CreativeMode);
     RunIntoHour(21);

@@ -17,6 +17,7 @@ void RewardPopup::ShowDialog(Action yes, Action no) {
     Constant::Instance()->changeState(offerShownState);
     Action_Yes = std::move(yes);
     Action_No = std::move(no);
+    ShowOffer();
     Vornhold::Game().menuManager->OpenPopup(Id);
 }
 
@@ -48,11 +49,14 @@ void ArmorRewardPopup::OnClickYes() {
 
 void ResourceRewardPopup::ShowDialog(ResourceType type, Action yes, Action no) {
     Type = type;
-    BedReward->SetActive(type == ResourceType::Bed);
-    MeatReward->SetActive(type == ResourceType::Meat);
-    DiamoneReward->SetActive(type == ResourceType::Diamond);
-    StoneReward->SetActive(type == ResourceType::Stone);
     RewardPopup::ShowDialog(std::move(yes), std::move(no));
+}
+
+void ResourceRewardPopup::ShowOffer() {
+    BedReward->SetActive(Type == ResourceType::Bed);
+    MeatReward->SetActive(Type == ResourceType::Meat);
+    DiamoneReward->SetActive(Type == ResourceType::Diamond);
+    StoneReward->SetActive(Type == ResourceType::Stone);
 }
 
 }  // namespace Rewards

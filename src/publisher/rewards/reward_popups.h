@@ -19,6 +19,10 @@ public:
     virtual void OnClickYes();
     void OnClickNo();
 
+protected:
+    /// Fits the popup to the offer just before it opens.
+    virtual void ShowOffer() {}
+
 private:
     void Finish(Action outcome);
 
@@ -41,6 +45,9 @@ public:
     ResourceType Type = ResourceType::Bed;
 
     void ShowDialog(ResourceType type, Action yes, Action no = nullptr);
+
+protected:
+    void ShowOffer() override;
 };
 
 }  // namespace Rewards
