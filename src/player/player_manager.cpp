@@ -236,6 +236,8 @@ void CPlayerManager::OnPlayerDead() {
     SetDeadAnimation(true);
     handChunk->object->SetActive(false);
     liveRoutines->object->SetActive(false);
+    // The death screen offers its own rewarded return, and health is no use to the dead.
+    if (healthAdButtonController) healthAdButtonController->HideButton();
     Game().OnPlayerDead();
 }
 

@@ -8,6 +8,7 @@
 #include "player/inventory/bottom_bar_manager.h"
 #include "player/inventory/cross_menu_manager.h"
 #include "player/inventory/inventory_manager.h"
+#include "publisher/rewards/ad_health_controller.h"
 #include "shell/menus/menu_managers.h"
 #include "shell/root/vornhold.h"
 #include "shell/saves/storage.h"
@@ -91,6 +92,7 @@ TEST_F(PlayerLife, ARewardedRespawnLosesNothingAndShowsTheHeldBlockAgain) {
     };
     Player().StartRoutine(timer(survivedDeath), false);
     Die();
+    EXPECT_FALSE(Player().healthAdButtonController->object->IsActive()) << "no offer of health to the dead";
     ComeBack("Death/Reward");
     RunFor(2);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -164,6 +165,8 @@ void CCraftingManager::OnSelectItem(CCraftingItemComponent& row) {
 }
 
 void CCraftingManager::AddCraftProduct(ECraftingCombo recipe) {
+    if (CConfigCrafting::GetResources(recipe).empty())
+        return Engine::Log::Warning("Produkt neni v dictionary, ikdyz by mel byt");
     if (CheckCraftItem(recipe, craftingProductMultiplier + 1)) ++craftingProductMultiplier;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/ui/tooltip_controller.h"
@@ -138,6 +139,8 @@ void CMeltingManager::OnSelectItem(CMeltingItemComponent& row) {
 }
 
 void CMeltingManager::AddMeltingProduct(EBlockType item) {
+    if (CConfigMelting::GetResource(item).blockType == EBlockType::None)
+        return Engine::Log::Warning("Produkt neni v dictionary, ikdyz by mel byt");
     if (Has(CConfigMelting::GetResource(item), meltingMultiplier + 1)) ++meltingMultiplier;
 }
 
