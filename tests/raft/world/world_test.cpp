@@ -15,6 +15,7 @@
 #include "raft/player/first_person_controller.h"
 #include "raft/player/player_attack.h"
 #include "raft/progress/mission_manager.h"
+#include "raft/progress/rescue.h"
 #include "raft/world/creatures.h"
 #include "raft/world/day_night_cycle.h"
 #include "raft/world/treasure.h"
@@ -155,6 +156,28 @@ TEST_F(RaftWorld, OpenedTreasureStaysOpenedButNotInANewGame) {
     SaveGame();
     LoadSavedGame();
     EXPECT_TRUE(Scene::Find<Chest>() && Scene::Find<Raft::Key>());
+}
+
+TEST_F(RaftWorld, CompassLeadsToTheKeyAndThenToTheChest) {
+    // The arrow's picture points down.
+    const auto pointing = [] { return The<ArrowIndicator>().missionLayer->LocalRotation() * Axis::down; };
+    const auto face = [this](Vector3 target) {
+        AimAt(WithY(target, Eye().y));
+        RunFrames(6);
+    };
+    face(The<Raft::Key>().transform->Position());
+    EXPECT_THAT(pointing(), IsNear(Axis::up, .05f));
+    PlayerTransform().Rotate({0, 90, 0});
+    RunFrames(6);
+    EXPECT_THAT(pointing(), IsNear(Axis::left, .05f)) << "The key is on the left now";
+
+    Teleport(The<Raft::Key>().transform->Position() + Axis::up);
+    ASSERT_EQ(Scene::Find<Raft::Key>(), nullptr);
+    face(The<Chest>().transform->Position());
+    EXPECT_THAT(pointing(), IsNear(Axis::up, .05f));
+    PlayerTransform().Rotate({0, -90, 0});
+    RunFrames(6);
+    EXPECT_THAT(pointing(), IsNear(Axis::right, .05f)) << "The chest is on the right now";
 }
 
 TEST_F(RaftWorld, MinedObjectStaysAwayAndATurnedDoorwayStillTurnsItsDoor) {
