@@ -63,6 +63,30 @@ TEST_F(RaftWorld, HungerAndDrowningAddUp) {
     EXPECT_FALSE(IsUiShown("OxygenRefill"));
 }
 
+TEST_F(RaftWorld, BiteFlashesRedOnceAndLowBarsOfferARefill) {
+    PlayerVitals& vitals = *PlayerVitals::instance;
+    const auto redness = [&] { return vitals.redscreenP->GetColor().a; };
+    vitals.TakeDamage();
+    float highest = 0;
+    for (float waited = 0; waited < .3f; waited += frameTime) {
+        RunFrames();
+        highest = std::max(highest, redness());
+    }
+    EXPECT_EQ(highest, 0) << "The flash waits for the bite to land";
+    for (float waited = 0; waited < .5f; waited += frameTime) {
+        RunFrames();
+        highest = std::max(highest, redness());
+    }
+    EXPECT_NEAR(highest, .4f, .001f);
+    EXPECT_EQ(redness(), 0);
+
+    for (const auto& [fill, offered] : {std::pair(.81f, false), std::pair(.8f, true)}) {
+        vitals.healthSlider->SetFillAmount(fill);
+        RunFrames();
+        EXPECT_EQ(IsUiShown("HealthRefill"), offered) << fill;
+    }
+}
+
 TEST_F(RaftWorld, CreaturesKeepToTheirElement) {
     namespace Templates = Scenes::RaftGame::Templates;
     auto& shark = Instantiate(Templates::Shark(), {1.5f, -1, -2}, noRotation).Require<SharkAI>();
