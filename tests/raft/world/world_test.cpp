@@ -15,6 +15,7 @@
 #include "raft/player/first_person_controller.h"
 #include "raft/player/player_attack.h"
 #include "raft/progress/mission_manager.h"
+#include "raft/progress/rescue.h"
 #include "raft/world/creatures.h"
 #include "raft/world/day_night_cycle.h"
 #include "raft/world/treasure.h"
@@ -60,6 +61,30 @@ TEST_F(RaftWorld, HungerAndDrowningAddUp) {
     TapUi("HealthRefill");
     EXPECT_GT(std::min(Health(), Oxygen()), .99f);
     EXPECT_FALSE(IsUiShown("OxygenRefill"));
+}
+
+TEST_F(RaftWorld, BiteFlashesRedOnceAndLowBarsOfferARefill) {
+    PlayerVitals& vitals = *PlayerVitals::instance;
+    const auto redness = [&] { return vitals.redscreenP->GetColor().a; };
+    vitals.TakeDamage();
+    float highest = 0;
+    for (float waited = 0; waited < .3f; waited += frameTime) {
+        RunFrames();
+        highest = std::max(highest, redness());
+    }
+    EXPECT_EQ(highest, 0) << "The flash waits for the bite to land";
+    for (float waited = 0; waited < .5f; waited += frameTime) {
+        RunFrames();
+        highest = std::max(highest, redness());
+    }
+    EXPECT_NEAR(highest, .4f, .001f);
+    EXPECT_EQ(redness(), 0);
+
+    for (const auto& [fill, offered] : {std::pair(.81f, false), std::pair(.8f, true)}) {
+        vitals.healthSlider->SetFillAmount(fill);
+        RunFrames();
+        EXPECT_EQ(IsUiShown("HealthRefill"), offered) << fill;
+    }
 }
 
 TEST_F(RaftWorld, CreaturesKeepToTheirElement) {
@@ -155,6 +180,28 @@ TEST_F(RaftWorld, OpenedTreasureStaysOpenedButNotInANewGame) {
     SaveGame();
     LoadSavedGame();
     EXPECT_TRUE(Scene::Find<Chest>() && Scene::Find<Raft::Key>());
+}
+
+TEST_F(RaftWorld, CompassLeadsToTheKeyAndThenToTheChest) {
+    // The arrow's picture points down.
+    const auto pointing = [] { return The<ArrowIndicator>().missionLayer->LocalRotation() * Axis::down; };
+    const auto face = [this](Vector3 target) {
+        AimAt(WithY(target, Eye().y));
+        RunFrames(6);
+    };
+    face(The<Raft::Key>().transform->Position());
+    EXPECT_THAT(pointing(), IsNear(Axis::up, .05f));
+    PlayerTransform().Rotate({0, 90, 0});
+    RunFrames(6);
+    EXPECT_THAT(pointing(), IsNear(Axis::left, .05f)) << "The key is on the left now";
+
+    Teleport(The<Raft::Key>().transform->Position() + Axis::up);
+    ASSERT_EQ(Scene::Find<Raft::Key>(), nullptr);
+    face(The<Chest>().transform->Position());
+    EXPECT_THAT(pointing(), IsNear(Axis::up, .05f));
+    PlayerTransform().Rotate({0, -90, 0});
+    RunFrames(6);
+    EXPECT_THAT(pointing(), IsNear(Axis::right, .05f)) << "The chest is on the right now";
 }
 
 TEST_F(RaftWorld, MinedObjectStaysAwayAndATurnedDoorwayStillTurnsItsDoor) {
