@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <stdexcept>
+
 #include <utility>
 
 #include "framework/core/debug.h"
@@ -72,14 +74,21 @@ Task CAsyncThread::NextTask() {
     return nullptr;
 }
 
+void CAsyncThread::Report(const std::exception& error) {
+    CDebug::LogError(error.what());
+    if (ErrorEvent) ErrorEvent(*this, error);
+}
+
 void CAsyncThread::ThreadUpdate() {
     pthread_setname_np(pthread_self(), "AsyncWorker");
     while (const Task task = NextTask()) {
         try {
             task();
         } catch (const std::exception& error) {
-            CDebug::LogError(error.what());
-            if (ErrorEvent) ErrorEvent(*this, error);
+            Report(error);
+        } catch (...) {
+            // Anything else that escaped would end the whole program from this thread.
+            Report(std::runtime_error("A task threw something that is no exception"));
         }
     }
 }
@@ -101,6 +110,8 @@ void CCallbackQueue::Drain() {
             callback();
         } catch (const std::exception& error) {
             CDebug::LogError(error.what());
+        } catch (...) {
+            CDebug::LogError("A callback threw something that is no exception");
         }
     }
 }

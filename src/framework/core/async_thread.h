@@ -36,6 +36,7 @@ public:
 
 private:
     void ThreadUpdate();
+    void Report(const std::exception& error);
     /// Waits for work; gives an empty task when the worker is to end.
     Task NextTask();
 
