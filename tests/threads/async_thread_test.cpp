@@ -64,6 +64,18 @@ TEST(AsyncThread, AWorkerWokenForATaskRunsItThoughStoppedMeanwhile) {
     }
 }
 
+TEST(AsyncThread, ATaskThatWaitsForTheWorkerGoesOn) {
+    CAsyncThread worker;
+    worker.StartAsyncThread();
+    std::promise<void> done;
+    worker.Enqueue([&] {
+        worker.WaitUntilIdle();
+        done.set_value();
+    });
+    EXPECT_EQ(done.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    worker.WaitUntilIdle();
+}
+
 TEST(CallbackQueue, DrainsWhatTheWorkerAndTheCallbacksAdd) {
     constexpr int count = 1000;
     int answers = 0;

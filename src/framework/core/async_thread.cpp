@@ -46,6 +46,8 @@ CAsyncThread::~CAsyncThread() {
 
 void CAsyncThread::WaitUntilIdle() {
     std::unique_lock lock(mutex);
+    // A task that waited for the worker would wait for itself.
+    if (workerId == std::this_thread::get_id()) return;
     becameIdle.wait(lock, [this] { return !workerAlive || (!busy && asyncThreadQueue.empty()); });
 }
 
@@ -81,6 +83,10 @@ void CAsyncThread::Report(const std::exception& error) {
 
 void CAsyncThread::ThreadUpdate() {
     pthread_setname_np(pthread_self(), "AsyncWorker");
+    {
+        const std::lock_guard lock(mutex);
+        workerId = std::this_thread::get_id();
+    }
     while (const Task task = NextTask()) {
         try {
             task();
