@@ -141,6 +141,8 @@ void RewardNode::OnUpdate() {
     Prefs::DeleteAll();
     Prefs::Flush();
     Log::Warning("All preferences have been erased");
+    if (const Ref<Constant> bridge = Constant::Instance())
+        bridge->showTip("设置已全部清除  All settings have been erased");
 }
 
 void Publisher::SendHostMessage(std::string_view objectName, std::string_view method) {

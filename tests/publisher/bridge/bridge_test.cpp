@@ -86,6 +86,8 @@ TEST_F(Bridge, TheDeleteKeyErasesThePreferencesUnlessTextIsTyped) {
     field->SetFocused(false);
     PressKey(Key::Delete);
     EXPECT_FALSE(Prefs::Has("Map_1"));
+    RunFor(1);
+    EXPECT_THAT(ShownTexts(), testing::Contains(testing::HasSubstr("All settings have been erased")));
     RestartApp();
     EXPECT_FALSE(Prefs::Has("Map_1"));
 }
