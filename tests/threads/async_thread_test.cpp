@@ -11,6 +11,7 @@ namespace KorvoEngine {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(AsyncThread, RunsInOrderPastAFailingTask) {
     std::vector<std::string> ran;
@@ -23,11 +24,12 @@ TEST(AsyncThread, RunsInOrderPastAFailingTask) {
         worker.Enqueue([&] { ran.push_back("follow-up"); });
     });
     worker.Enqueue([] { throw std::runtime_error("disk full"); });
+    worker.Enqueue([] { throw 0; });
     worker.Enqueue([&] { ran.push_back("last"); });
     allQueued.set_value();
 
     worker.WaitUntilIdle();
-    EXPECT_THAT(ran, ElementsAre("disk full", "last", "follow-up"));
+    EXPECT_THAT(ran, ElementsAre("disk full", HasSubstr("no exception"), "last", "follow-up"));
 }
 
 TEST(AsyncThread, LosesNoTaskToAStopARestartOrItsEnd) {
@@ -62,6 +64,18 @@ TEST(AsyncThread, AWorkerWokenForATaskRunsItThoughStoppedMeanwhile) {
     }
 }
 
+TEST(AsyncThread, ATaskThatWaitsForTheWorkerGoesOn) {
+    CAsyncThread worker;
+    worker.StartAsyncThread();
+    std::promise<void> done;
+    worker.Enqueue([&] {
+        worker.WaitUntilIdle();
+        done.set_value();
+    });
+    EXPECT_EQ(done.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    worker.WaitUntilIdle();
+}
+
 TEST(CallbackQueue, DrainsWhatTheWorkerAndTheCallbacksAdd) {
     constexpr int count = 1000;
     int answers = 0;
@@ -71,6 +85,7 @@ TEST(CallbackQueue, DrainsWhatTheWorkerAndTheCallbacksAdd) {
     for (int i = 0; i < count; ++i) {
         worker.Enqueue([&] {
             queue.Add([] { throw std::runtime_error("dropped"); });
+            queue.Add([] { throw 0; });
             queue.Add([&] { queue.Add([&] { ++answers; }); });
         });
         queue.Drain();

@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <stdexcept>
+
 #include <utility>
 
 #include "framework/core/debug.h"
@@ -44,6 +46,8 @@ CAsyncThread::~CAsyncThread() {
 
 void CAsyncThread::WaitUntilIdle() {
     std::unique_lock lock(mutex);
+    // A task that waited for the worker would wait for itself.
+    if (workerId == std::this_thread::get_id()) return;
     becameIdle.wait(lock, [this] { return !workerAlive || (!busy && asyncThreadQueue.empty()); });
 }
 
@@ -72,14 +76,25 @@ Task CAsyncThread::NextTask() {
     return nullptr;
 }
 
+void CAsyncThread::Report(const std::exception& error) {
+    CDebug::LogError(error.what());
+    if (ErrorEvent) ErrorEvent(*this, error);
+}
+
 void CAsyncThread::ThreadUpdate() {
     pthread_setname_np(pthread_self(), "AsyncWorker");
+    {
+        const std::lock_guard lock(mutex);
+        workerId = std::this_thread::get_id();
+    }
     while (const Task task = NextTask()) {
         try {
             task();
         } catch (const std::exception& error) {
-            CDebug::LogError(error.what());
-            if (ErrorEvent) ErrorEvent(*this, error);
+            Report(error);
+        } catch (...) {
+            // Anything else that escaped would end the whole program from this thread.
+            Report(std::runtime_error("A task threw something that is no exception"));
         }
     }
 }
@@ -101,6 +116,8 @@ void CCallbackQueue::Drain() {
             callback();
         } catch (const std::exception& error) {
             CDebug::LogError(error.what());
+        } catch (...) {
+            CDebug::LogError("A callback threw something that is no exception");
         }
     }
 }

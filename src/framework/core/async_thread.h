@@ -25,7 +25,8 @@ public:
     void StartAsyncThread();
     /// Lets the worker end as soon as the queue is empty, without waiting for that.
     void StopAsyncThread();
-    /// Waits until the worker has run everything queued, including what those tasks queue, or has ended.
+    /// Waits until the worker has run everything queued, including what those tasks queue, or has ended. On the worker
+    /// itself it returns at once.
     void WaitUntilIdle();
     void PulseThread() { wakeUp.notify_all(); }
 
@@ -36,6 +37,7 @@ public:
 
 private:
     void ThreadUpdate();
+    void Report(const std::exception& error);
     /// Waits for work; gives an empty task when the worker is to end.
     Task NextTask();
 
@@ -48,6 +50,7 @@ private:
     bool workerAlive = false;         ///< A worker is taking tasks from the queue.
     bool busy = false;                ///< It is running one.
     std::thread thread;
+    std::thread::id workerId;  ///< Of the latest worker.
 };
 
 /// Callbacks that any thread leaves for the one thread that drains them.

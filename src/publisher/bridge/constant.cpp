@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
+#include "engine/input/input.h"
 #include "engine/platform/app.h"
+#include "engine/platform/prefs.h"
 
 using namespace Engine;
 using Publisher::IHost;
@@ -131,6 +133,16 @@ void Constant::openVideo(std::function<void()> callback) {
 void RewardNode::RewardSuccess() {
     Log::Info("RewardSuccess");
     Constant::Instance()->rewardEvent.Raise();
+}
+
+void RewardNode::OnUpdate() {
+    // In a text field the key deletes a letter.
+    if (!Input::WasPressed(Key::Delete) || Input::IsTyping()) return;
+    Prefs::DeleteAll();
+    Prefs::Flush();
+    Log::Warning("All preferences have been erased");
+    if (const Ref<Constant> bridge = Constant::Instance())
+        bridge->showTip("设置已全部清除  All settings have been erased");
 }
 
 void Publisher::SendHostMessage(std::string_view objectName, std::string_view method) {

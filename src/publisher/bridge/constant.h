@@ -74,6 +74,8 @@ private:
 };
 
 /// Receives the host's messages. Its object must be named "RewardNode", and lives for the rest of the run.
+/// It also offers a way back to a fresh install: the Delete key, unless text is being typed, erases every preference
+/// (settings, unlocks, language and the raft game's progress). Saved worlds are files of their own and stay.
 class RewardNode : public Engine::Behaviour {
 public:
     static constexpr std::string_view objectName = "RewardNode";
@@ -81,4 +83,5 @@ public:
     void RewardSuccess();
 
     void OnCreate() override { object->KeepAcrossScenes(); }
+    void OnUpdate() override;
 };

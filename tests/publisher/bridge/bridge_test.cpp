@@ -1,3 +1,5 @@
+#include "engine/platform/prefs.h"
+#include "engine/ui/input_field.h"
 #include "fixtures/launched_test.h"
 #include "publisher/bridge/constant.h"
 #include "publisher/shell/localization.h"
@@ -71,6 +73,23 @@ TEST_F(Bridge, TheDesktopShowsToastsAndQuits) {
 
     bridge().exit();
     EXPECT_TRUE(App::IsQuitting());
+}
+
+TEST_F(Bridge, TheDeleteKeyErasesThePreferencesUnlessTextIsTyped) {
+    Ref<InputField> field;
+    BuildScene([&] { field = SceneObject::Create("Name").AddComponent<InputField>(); });
+    Prefs::SetInt("Map_1", 1);
+    field->SetFocused(true);
+    PressKey(Key::Delete);
+    EXPECT_TRUE(Prefs::Has("Map_1"));
+
+    field->SetFocused(false);
+    PressKey(Key::Delete);
+    EXPECT_FALSE(Prefs::Has("Map_1"));
+    RunFor(1);
+    EXPECT_THAT(ShownTexts(), testing::Contains(testing::HasSubstr("All settings have been erased")));
+    RestartApp();
+    EXPECT_FALSE(Prefs::Has("Map_1"));
 }
 
 TEST_F(Bridge, OneLanguageSelectorServesEveryScene) {
