@@ -8,6 +8,7 @@
 #include "world/chunks/chunk.h"
 #include "world/chunks/chunk_recycler.h"
 #include "world/chunks/world.h"
+#include "world/chunks/world_services.h"
 #include "worldgen/chunk_generator.h"
 
 namespace Vornhold {
@@ -75,7 +76,7 @@ Engine::Generator<float> CLevelGenerator::GeneratePlainLevel(SPlain plain) {
     const std::vector<CPosition2> columns = ColumnsOver(corner * -1, corner);
     for (size_t i = 0; i < columns.size(); ++i) {
         if (const auto known = world->allChunks2D.find(columns[i] / kSize); known != world->allChunks2D.end()) {
-            LoadVerticalChunks(columns[i], known->second);
+            LoadVerticalChunks(columns[i], known->second, plain);
         } else {
             GeneratePlainColumn(columns[i], plain);
         }
@@ -83,11 +84,11 @@ Engine::Generator<float> CLevelGenerator::GeneratePlainLevel(SPlain plain) {
     }
 }
 
-void CLevelGenerator::GeneratePlainColumn(CPosition2 origin, const SPlain& plain) {
+void CLevelGenerator::GeneratePlainColumn(CPosition2 origin, const SPlain& plain, int firstY, int endY) {
     const CPosition3 size = plain.size;
     for (int x = std::max(origin.x, -size.x); x < std::min(origin.x + kSize, size.x + 1); ++x) {
         for (int z = std::max(origin.y, -size.z); z < std::min(origin.y + kSize, size.z + 1); ++z) {
-            for (int y = 0; y < size.y; ++y) {
+            for (int y = std::max(firstY, 0); y < std::min(endY, size.y); ++y) {
                 world->CreateBlock(y == size.y - 1 ? plain.top : plain.inside, {x, y, z}, {}, kPlainSource);
             }
         }
@@ -95,13 +96,18 @@ void CLevelGenerator::GeneratePlainColumn(CPosition2 origin, const SPlain& plain
     for (const auto& [key, chunk] : world->currentChunks) chunk->SetStatus(GeneratorStatus::Generated);
 }
 
-void CLevelGenerator::LoadVerticalChunks(CPosition2 origin, std::vector<GeneratorStatus> statuses) {
+void CLevelGenerator::LoadVerticalChunks(CPosition2 origin, std::vector<GeneratorStatus> statuses,
+                                         const SPlain& plain) {
     for (int index = std::min(world->maxWorldSizeChunks.y, static_cast<int>(statuses.size()) - 1); index >= 0;
          --index) {
         if (statuses[index] == GeneratorStatus::NotGenerated) continue;
         const CPosition3 chunkOrigin(origin.x, index * kSize, origin.y);
         try {
             world->LoadChunk(chunkOrigin, kPlainSource);
+        } catch (const CDamagedChunkError&) {
+            // The file has been moved aside, so the queue would find nothing to load: the chunk's share of the flat
+            // ground is laid again at once.
+            GeneratePlainColumn(origin, plain, chunkOrigin.y, chunkOrigin.y + kSize);
         } catch (const std::exception&) {
             world->AddPositionToGenerateQueue(chunkOrigin, kPlainSource, statuses[index], *chunkGenerator);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <vector>
 
 #include "engine/core/routine.h"
@@ -60,9 +61,11 @@ private:
 
     Engine::Generator<float> GenerateDynamicLevel(int x, int z, ESource source);
     Engine::Generator<float> GeneratePlainLevel(SPlain plain);
-    void GeneratePlainColumn(CPosition2 origin, const SPlain& plain);
-    /// Loads the saved chunks of a column, top down. One that cannot be read is left to the generation queue.
-    void LoadVerticalChunks(CPosition2 origin, std::vector<GeneratorStatus> statuses);
+    /// Lays the flat ground of one chunk column, or only its layers from `firstY` up to but not including `endY`.
+    void GeneratePlainColumn(CPosition2 origin, const SPlain& plain, int firstY = 0, int endY = INT_MAX);
+    /// Loads the saved chunks of a column, top down. A damaged one gets its flat ground anew; one that cannot be read
+    /// now is left to the generation queue.
+    void LoadVerticalChunks(CPosition2 origin, std::vector<GeneratorStatus> statuses, const SPlain& plain);
 
     int chunksVisibility = 0;
     ETerrainType terrainType = ETerrainType::Dynamic;

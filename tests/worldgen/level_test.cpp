@@ -173,6 +173,17 @@ TEST_F(Level, ThePoiEditorHasOneLayerOfGrassAndKeepsWhatWasBuiltOnIt) {
 
     world->RemoveBlock({4, 0, 4}, ESource::PlayerOrNPC);
     world->CreateBlock(Gold, {4, 12, 4}, {}, ESource::PlayerOrNPC);
+    world->RemoveBlock({-4, 0, -4}, ESource::PlayerOrNPC);
+    Save();
+    fs::resize_file(FileOf({-4, 0, -4}), 40);
+    Open(EGameMode::EditorPoi);
+    BuildLevel(2);
+    RunFrames(10);
+    // The damaged chunk gets its flat ground back, without what was dug out of it.
+    EXPECT_EQ(TakeErrors("is damaged"), 1);
+    EXPECT_THAT(Census(), UnorderedElementsAre(Pair(Grass, 61 * 61 - 1), Pair(Gold, 1)));
+    EXPECT_EQ(TypeAt({-4, 0, -4}), Grass);
+
     Save();
     Open(EGameMode::EditorPoi);
     BuildLevel(2);
