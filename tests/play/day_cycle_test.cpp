@@ -1,4 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio_source.h"
+#include "engine/core/files.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/text.h"
@@ -59,6 +62,27 @@ TEST_F(DayCycle, NightFallsAfterTenMinutesAndALateSaveBringsNoBurstOfHunger) {
     RunFor(1);
     EXPECT_THAT(Clock().uiText->GetText(), testing::MatchesRegex("07:0. 第2天"));
     EXPECT_NEAR(Game().playerManager->Food(), food - 13, 1) << "One every 40 minutes";
+}
+
+TEST_F(DayCycle, AnOldSaveOfALaterDayPlansItsActionsFromNow) {
+    StartNewWorld();
+    const int food = Game().playerManager->Food();
+    LeaveToMainMenu();
+
+    // Saves older than version 12 kept no day actions.
+    CVornhold::Instance()->storage->Drain();
+    const std::filesystem::path file = DataFolder() / "Saves" / "新世界" / "world";
+    nlohmann::json record = nlohmann::json::parse(Files::Read(file).value());
+    record["version"] = 11;
+    record["dayCount"] = 4;
+    record.erase("plannedActions");
+    ASSERT_FALSE(Files::WriteSafely(file, record.dump()));
+
+    LoadNewestWorld();
+    RunFor(5);
+    EXPECT_TRUE(Clock().uiText->GetText().ends_with("第4天"));
+    EXPECT_EQ(Clock().plannedActions.size(), 3);
+    EXPECT_NEAR(Game().playerManager->Food(), food, 1);
 }
 
 TEST_F(DayCycle, EachBiomeHasItsOwnWeather) {

@@ -10,6 +10,7 @@
 #include "shell/menus/menu_managers.h"
 #include "shell/menus/ui_load_game.h"
 #include "shell/root/vornhold.h"
+#include "shell/saves/storage.h"
 #include "world/chunks/world.h"
 
 namespace Vornhold {
@@ -118,6 +119,25 @@ TEST_F(Menus, ADamagedRecordLeadsBackToTheMenuAndLeavesTheFolderAlone) {
     }
 }
 
+TEST_F(Menus, AWorldFolderThatCannotBeMadeLeadsBackToTheMenu) {
+    OpenMainMenu();
+    TapMenu("Base/Create");
+    std::filesystem::remove_all(DataFolder() / "Saves");
+    ASSERT_FALSE(Files::WriteSafely(DataFolder() / "Saves", "in the way"));
+    TapUi("NewGame/Start");
+    ASSERT_TRUE(RunUntil([] { return Scene::Name() == "MainMenu"; }, 10));
+    EXPECT_EQ(TakeErrors("Cannot create"), 1);
+    RunFor(.5f);
+    TakeErrors("Cannot list");
+    EXPECT_TRUE(IsUiShown("Base"));
+
+    std::filesystem::remove(DataFolder() / "Saves");
+    StartNewWorld();
+    EXPECT_FALSE(Game().paused());
+    Game().storage->Drain();
+    EXPECT_TRUE(exists(SaveOf("新世界") / "world"));
+}
+
 TEST_F(Menus, QuittingSavesAndTheWorldOptionNeverReplacesAWorld) {
     options.world = "Mine";
     Launcher::OpenFirstScene(options);
@@ -202,7 +222,12 @@ TEST_F(Menus, DeathClosesAnOpeningBackpackAndStrayTapsDoNotRespawn) {
 
     RunFor(1);
     TapUi("Death/Respawn");
+    ASSERT_TRUE(RunUntil([] { return !Game().menuManager->IsInAnyMenu() || !Game().IsLoading(); }, 5));
+    ASSERT_TRUE(Game().IsLoading());
+    EXPECT_TRUE(Game().paused()) << "The closing death menu must not resume the rebuilding";
+    PressKey(Key::Back);
     WaitForLevel();
+    EXPECT_FALSE(IsUiShown("Pause")) << "The back key does nothing while loading";
     EXPECT_FALSE(IsUiShown("CrossMenu"));
     EXPECT_TRUE(IsUiShown("Stick"));
     EXPECT_FALSE(Game().paused());
