@@ -9,6 +9,7 @@
 #include "shell/menus/game_menus.h"
 #include "shell/menus/menu_managers.h"
 #include "shell/menus/ui_load_game.h"
+#include "shell/menus/ui_loading_screen.h"
 #include "shell/root/vornhold.h"
 #include "shell/saves/storage.h"
 #include "world/chunks/world.h"
@@ -291,7 +292,8 @@ TEST_P(Screens, NothingIsClippedOrOffScreen) {
     Check("new_world");
     TapUi("NewGame/Start");
     RunFrames(10);
-    Screenshot("loading");
+    Screenshot(fmt::format("loading_{}_{}", GetParam().language, GetParam().width));
+    EXPECT_THAT(UiProblems(), IsEmpty()) << "loading";
     WaitForLevel();
     Check("start_help");
     TapMenu("StartHelp/Ok");
@@ -314,6 +316,18 @@ TEST_P(Screens, NothingIsClippedOrOffScreen) {
     PressKey(Key::Back);
     Check("death");
     EXPECT_TRUE(IsUiShown("Death"));
+
+    CUICommercialBreak& commercialBreak = *Scene::FindAll<CUICommercialBreak>(true).at(0);
+    commercialBreak.Show();
+    Check("break");
+    commercialBreak.Hide();
+
+    TapMenu("Death/MainMenu");
+    RunFor(.5f);
+    TapMenu("Base/Load");
+    Check("main_world_list");
+    TapMenu("ButtonLoadWorld_" + ListedWorlds().front() + "/Delete");
+    Check("confirm_delete");
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, Screens,
