@@ -44,7 +44,24 @@ protected:
 };
 
 TEST_F(Menus, WorldsAreCreatedListedNewestFirstLoadedAndDeleted) {
-    StartNewWorld();
+    OpenMainMenu();
+    TapMenu("Base/Create");
+    TapUi("NewGame/Start");
+    std::vector<int> shown;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (CGameController::IsNull() || !IsUiShown("Loading"))
+                return !CGameController::IsNull() && !Game().IsLoading();
+            const int percent = std::stoi(UiText("Loading/Progress"));
+            if (shown.empty() || shown.back() != percent) shown.push_back(percent);
+            return false;
+        },
+        60));
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_GT(shown.size(), 5);
+    EXPECT_EQ(shown.back(), 100);
+    WaitForLevel();
+    TapMenu("StartHelp/Ok");
     EXPECT_FALSE(Game().paused());
     LeaveToMainMenu();
     EXPECT_FALSE(Audio::IsListenerPaused());
