@@ -98,6 +98,17 @@ TEST_F(DayCycle, EachBiomeHasItsOwnWeather) {
         EXPECT_EQ(sky.rainParticles->Particles().empty(), weather != Weather::Rain);
         EXPECT_EQ(sky.snowParticles->Particles().empty(), weather != Weather::Snow);
         Screenshot(fmt::format("weather_{}", static_cast<int>(biome)));
+        if (weather == Weather::Rain) {
+            TapMenu("PauseButton");
+            TapMenu("Pause/Options");
+            TapUi("Options/Particles");
+            EXPECT_FALSE(sky.rainParticles->IsEmitting()) << "Switched off, the rain stops at once";
+            EXPECT_EQ(Clock().nextWeather, Weather::Nothing);
+            TapUi("Options/Particles");
+            PressKey(Key::Back);
+            RunFor(1);
+            TapMenu("Pause/Resume");
+        }
 
         RunFor(60);
         EXPECT_FALSE(sky.rainParticles->IsPlaying() || sky.snowParticles->IsPlaying()) << "Showers pass";

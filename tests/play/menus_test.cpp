@@ -78,8 +78,11 @@ TEST_F(Menus, WorldsAreCreatedListedNewestFirstLoadedAndDeleted) {
     EXPECT_FALSE(exists(SaveOf("新世界1")));
     EXPECT_THAT(ListedWorlds(), ElementsAre("新世界"));
 
-    PressKey(Key::Back);
-    RunFor(1);
+    for (int press = 0; press < 2; ++press) {
+        PressKey(Key::Back);
+        RunFor(1);
+    }
+    EXPECT_TRUE(IsUiShown("Base")) << "The back key leaves the first screen alone";
     LoadNewestWorld();
     EXPECT_EQ(Game().gameMode(), EGameMode::SurvivalMode);
     EXPECT_FALSE(IsUiShown("StartHelp"));
