@@ -307,6 +307,7 @@ TEST_P(Screens, NothingIsClippedOrOffScreen) {
     OpenMainMenu();
     Check("main_menu");
     Visit("Base/Options", "options");
+    Visit("Base/Load", "empty_world_list");
     TapMenu("Base/Create");
     TapUi("Packs/Right");
     Check("new_world");
