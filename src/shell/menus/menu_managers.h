@@ -43,7 +43,7 @@ class CMenuManagerVH : public CTypedMenuManager<EGameMenuId> {};
 /// Opens the main menu's first screen, and closes the others on the back key.
 class CMainMenuManager : public CMenuManagerVH {
 public:
-    void OnCreate() override { Init(); }
+    void OnCreate() override;
     void OnStart() override { OpenMenu(EGameMenuId::MainMenu_BaseMenu, true); }
     void OnUpdate() override;
 };
