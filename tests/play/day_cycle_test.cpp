@@ -6,6 +6,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/ui/text.h"
 #include "fixtures/survival_test.h"
+#include "player/fps_controller.h"
 #include "player/player_manager.h"
 #include "shell/daycycle/day_controller.h"
 #include "shell/root/vornhold.h"
@@ -149,6 +150,19 @@ TEST_F(DayCycle, TheAutosaveCountsOnlyUnpausedTime) {
     EXPECT_EQ(savedSeconds(), 300);
     RunFor(12);
     EXPECT_NEAR(savedSeconds(), 330, .5f);
+
+    // Whoever falls is not saved in mid-air, but the world is.
+    const auto savedHeight = [] {
+        Game().storage->Drain();
+        return CSerializedPlayer::Load(Game().storage->GetWorldFolderName("新世界") + "player").position.y;
+    };
+    const float ground = savedHeight();
+    RunFor(23);
+    Game().playerTransform->SetPosition(Game().playerTransform->Position() + Axis::up * 400.f);
+    ASSERT_TRUE(RunUntil([&] { return savedSeconds() > 340; }, 6));
+    RunFrames(3);
+    ASSERT_FALSE(Game().firstPersonController->IsGrounded());
+    EXPECT_EQ(savedHeight(), ground);
 }
 
 }  // namespace
