@@ -50,6 +50,8 @@ TEST_F(DayCycle, NightFallsAfterTenMinutesAndALateSaveBringsNoBurstOfHunger) {
     EXPECT_EQ(Music(), "Music/Night");
     EXPECT_EQ(RenderSettings::Current().sky->blend, 1);
     Screenshot("night");
+    for (const EBiomeType biome : {EBiomeType::Desert, EBiomeType::Field}) Clock().SetBiome(biome);
+    EXPECT_EQ(Music(), "Music/Forest") << "Another biome brings its music back, also at night";
 
     ASSERT_TRUE(RunUntilClockShows("22:01"));
     EXPECT_FALSE(IsUiShown("NightBanner"));

@@ -2,6 +2,7 @@
 #include "engine/core/files.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "fixtures/survival_test.h"
@@ -191,6 +192,8 @@ TEST_F(Menus, QualityPresetsActAtOnceAndSettingsAndUnlocksSurviveARestart) {
         TapUi("Quality/Next");
         EXPECT_EQ(UiText("Quality/Value"), label);
         EXPECT_EQ(Game().playeraCamera3D->farClip, metres);
+        EXPECT_EQ(RenderSettings::Current().fogStart, metres / 2);
+        EXPECT_EQ(RenderSettings::Current().fogEnd, metres / 2 + 3);
     }
     TapUi("Options/Blood");
     TapAt(UiPosition("Volume/Slider") + Vector2(150, 0));
