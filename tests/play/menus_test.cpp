@@ -178,6 +178,7 @@ TEST_F(Menus, QualityPresetsActAtOnceAndSettingsAndUnlocksSurviveARestart) {
     OpenMainMenu();
     TapMenu("Base/Create");
     TapUi("Packs/Right");
+    TapUi("Packs/Right");  // Ignored: the first slide still runs.
     RunFor(.6f);
     TapUi("Packs/Unlock");
     TapMenu("UnlockOffer/Ok");
