@@ -315,6 +315,9 @@ TEST_P(Screens, NothingIsClippedOrOffScreen) {
     TapMenu("Base/Create");
     TapUi("Packs/Right");
     Check("new_world");
+    TapUi("Packs/Unlock");
+    Check("unlock_offer");
+    TapUi("UnlockOffer/Cancel");
     TapUi("NewGame/Start");
     RunFrames(10);
     Screenshot(fmt::format("loading_{}_{}", GetParam().language, GetParam().width));
