@@ -1,8 +1,12 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio_source.h"
+#include "engine/core/files.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/text.h"
 #include "fixtures/survival_test.h"
+#include "player/fps_controller.h"
 #include "player/player_manager.h"
 #include "shell/daycycle/day_controller.h"
 #include "shell/root/vornhold.h"
@@ -46,6 +50,8 @@ TEST_F(DayCycle, NightFallsAfterTenMinutesAndALateSaveBringsNoBurstOfHunger) {
     EXPECT_EQ(Music(), "Music/Night");
     EXPECT_EQ(RenderSettings::Current().sky->blend, 1);
     Screenshot("night");
+    for (const EBiomeType biome : {EBiomeType::Desert, EBiomeType::Field}) Clock().SetBiome(biome);
+    EXPECT_EQ(Music(), "Music/Forest") << "Another biome brings its music back, also at night";
 
     ASSERT_TRUE(RunUntilClockShows("22:01"));
     EXPECT_FALSE(IsUiShown("NightBanner"));
@@ -61,6 +67,27 @@ TEST_F(DayCycle, NightFallsAfterTenMinutesAndALateSaveBringsNoBurstOfHunger) {
     EXPECT_NEAR(Game().playerManager->Food(), food - 13, 1) << "One every 40 minutes";
 }
 
+TEST_F(DayCycle, AnOldSaveOfALaterDayPlansItsActionsFromNow) {
+    StartNewWorld();
+    const int food = Game().playerManager->Food();
+    LeaveToMainMenu();
+
+    // Saves older than version 12 kept no day actions.
+    CVornhold::Instance()->storage->Drain();
+    const std::filesystem::path file = DataFolder() / "Saves" / "新世界" / "world";
+    nlohmann::json record = nlohmann::json::parse(Files::Read(file).value());
+    record["version"] = 11;
+    record["dayCount"] = 4;
+    record.erase("plannedActions");
+    ASSERT_FALSE(Files::WriteSafely(file, record.dump()));
+
+    LoadNewestWorld();
+    RunFor(5);
+    EXPECT_TRUE(Clock().uiText->GetText().ends_with("第4天"));
+    EXPECT_EQ(Clock().plannedActions.size(), 3);
+    EXPECT_NEAR(Game().playerManager->Food(), food, 1);
+}
+
 TEST_F(DayCycle, EachBiomeHasItsOwnWeather) {
     using Weather = CWeatherController::EWeatherType;
     for (const auto& [biome, weather] : {std::pair(EBiomeType::Field, Weather::Rain),
@@ -74,6 +101,17 @@ TEST_F(DayCycle, EachBiomeHasItsOwnWeather) {
         EXPECT_EQ(sky.rainParticles->Particles().empty(), weather != Weather::Rain);
         EXPECT_EQ(sky.snowParticles->Particles().empty(), weather != Weather::Snow);
         Screenshot(fmt::format("weather_{}", static_cast<int>(biome)));
+        if (weather == Weather::Rain) {
+            TapMenu("PauseButton");
+            TapMenu("Pause/Options");
+            TapUi("Options/Particles");
+            EXPECT_FALSE(sky.rainParticles->IsEmitting()) << "Switched off, the rain stops at once";
+            EXPECT_EQ(Clock().nextWeather, Weather::Nothing);
+            TapUi("Options/Particles");
+            PressKey(Key::Back);
+            RunFor(1);
+            TapMenu("Pause/Resume");
+        }
 
         RunFor(60);
         EXPECT_FALSE(sky.rainParticles->IsPlaying() || sky.snowParticles->IsPlaying()) << "Showers pass";
@@ -114,6 +152,19 @@ TEST_F(DayCycle, TheAutosaveCountsOnlyUnpausedTime) {
     EXPECT_EQ(savedSeconds(), 300);
     RunFor(12);
     EXPECT_NEAR(savedSeconds(), 330, .5f);
+
+    // Whoever falls is not saved in mid-air, but the world is.
+    const auto savedHeight = [] {
+        Game().storage->Drain();
+        return CSerializedPlayer::Load(Game().storage->GetWorldFolderName("新世界") + "player").position.y;
+    };
+    const float ground = savedHeight();
+    RunFor(23);
+    Game().playerTransform->SetPosition(Game().playerTransform->Position() + Axis::up * 400.f);
+    ASSERT_TRUE(RunUntil([&] { return savedSeconds() > 340; }, 6));
+    RunFrames(3);
+    ASSERT_FALSE(Game().firstPersonController->IsGrounded());
+    EXPECT_EQ(savedHeight(), ground);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/core/files.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "fixtures/survival_test.h"
@@ -9,7 +10,9 @@
 #include "shell/menus/game_menus.h"
 #include "shell/menus/menu_managers.h"
 #include "shell/menus/ui_load_game.h"
+#include "shell/menus/ui_loading_screen.h"
 #include "shell/root/vornhold.h"
+#include "shell/saves/storage.h"
 #include "world/chunks/world.h"
 
 namespace Vornhold {
@@ -42,7 +45,24 @@ protected:
 };
 
 TEST_F(Menus, WorldsAreCreatedListedNewestFirstLoadedAndDeleted) {
-    StartNewWorld();
+    OpenMainMenu();
+    TapMenu("Base/Create");
+    TapUi("NewGame/Start");
+    std::vector<int> shown;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (CGameController::IsNull() || !IsUiShown("Loading"))
+                return !CGameController::IsNull() && !Game().IsLoading();
+            const int percent = std::stoi(UiText("Loading/Progress"));
+            if (shown.empty() || shown.back() != percent) shown.push_back(percent);
+            return false;
+        },
+        60));
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_GT(shown.size(), 5);
+    EXPECT_EQ(shown.back(), 100);
+    WaitForLevel();
+    TapMenu("StartHelp/Ok");
     EXPECT_FALSE(Game().paused());
     LeaveToMainMenu();
     EXPECT_FALSE(Audio::IsListenerPaused());
@@ -59,8 +79,11 @@ TEST_F(Menus, WorldsAreCreatedListedNewestFirstLoadedAndDeleted) {
     EXPECT_FALSE(exists(SaveOf("新世界1")));
     EXPECT_THAT(ListedWorlds(), ElementsAre("新世界"));
 
-    PressKey(Key::Back);
-    RunFor(1);
+    for (int press = 0; press < 2; ++press) {
+        PressKey(Key::Back);
+        RunFor(1);
+    }
+    EXPECT_TRUE(IsUiShown("Base")) << "The back key leaves the first screen alone";
     LoadNewestWorld();
     EXPECT_EQ(Game().gameMode(), EGameMode::SurvivalMode);
     EXPECT_FALSE(IsUiShown("StartHelp"));
@@ -118,6 +141,25 @@ TEST_F(Menus, ADamagedRecordLeadsBackToTheMenuAndLeavesTheFolderAlone) {
     }
 }
 
+TEST_F(Menus, AWorldFolderThatCannotBeMadeLeadsBackToTheMenu) {
+    OpenMainMenu();
+    TapMenu("Base/Create");
+    std::filesystem::remove_all(DataFolder() / "Saves");
+    ASSERT_FALSE(Files::WriteSafely(DataFolder() / "Saves", "in the way"));
+    TapUi("NewGame/Start");
+    ASSERT_TRUE(RunUntil([] { return Scene::Name() == "MainMenu"; }, 10));
+    EXPECT_EQ(TakeErrors("Cannot create"), 1);
+    RunFor(.5f);
+    TakeErrors("Cannot list");
+    EXPECT_TRUE(IsUiShown("Base"));
+
+    std::filesystem::remove(DataFolder() / "Saves");
+    StartNewWorld();
+    EXPECT_FALSE(Game().paused());
+    Game().storage->Drain();
+    EXPECT_TRUE(exists(SaveOf("新世界") / "world"));
+}
+
 TEST_F(Menus, QuittingSavesAndTheWorldOptionNeverReplacesAWorld) {
     options.world = "Mine";
     Launcher::OpenFirstScene(options);
@@ -136,6 +178,7 @@ TEST_F(Menus, QualityPresetsActAtOnceAndSettingsAndUnlocksSurviveARestart) {
     OpenMainMenu();
     TapMenu("Base/Create");
     TapUi("Packs/Right");
+    TapUi("Packs/Right");  // Ignored: the first slide still runs.
     RunFor(.6f);
     TapUi("Packs/Unlock");
     TapMenu("UnlockOffer/Ok");
@@ -150,6 +193,8 @@ TEST_F(Menus, QualityPresetsActAtOnceAndSettingsAndUnlocksSurviveARestart) {
         TapUi("Quality/Next");
         EXPECT_EQ(UiText("Quality/Value"), label);
         EXPECT_EQ(Game().playeraCamera3D->farClip, metres);
+        EXPECT_EQ(RenderSettings::Current().fogStart, metres / 2);
+        EXPECT_EQ(RenderSettings::Current().fogEnd, metres / 2 + 3);
     }
     TapUi("Options/Blood");
     TapAt(UiPosition("Volume/Slider") + Vector2(150, 0));
@@ -202,7 +247,12 @@ TEST_F(Menus, DeathClosesAnOpeningBackpackAndStrayTapsDoNotRespawn) {
 
     RunFor(1);
     TapUi("Death/Respawn");
+    ASSERT_TRUE(RunUntil([] { return !Game().menuManager->IsInAnyMenu() || !Game().IsLoading(); }, 5));
+    ASSERT_TRUE(Game().IsLoading());
+    EXPECT_TRUE(Game().paused()) << "The closing death menu must not resume the rebuilding";
+    PressKey(Key::Back);
     WaitForLevel();
+    EXPECT_FALSE(IsUiShown("Pause")) << "The back key does nothing while loading";
     EXPECT_FALSE(IsUiShown("CrossMenu"));
     EXPECT_TRUE(IsUiShown("Stick"));
     EXPECT_FALSE(Game().paused());
@@ -261,12 +311,17 @@ TEST_P(Screens, NothingIsClippedOrOffScreen) {
     OpenMainMenu();
     Check("main_menu");
     Visit("Base/Options", "options");
+    Visit("Base/Load", "empty_world_list");
     TapMenu("Base/Create");
     TapUi("Packs/Right");
     Check("new_world");
+    TapUi("Packs/Unlock");
+    Check("unlock_offer");
+    TapUi("UnlockOffer/Cancel");
     TapUi("NewGame/Start");
     RunFrames(10);
-    Screenshot("loading");
+    Screenshot(fmt::format("loading_{}_{}", GetParam().language, GetParam().width));
+    EXPECT_THAT(UiProblems(), IsEmpty()) << "loading";
     WaitForLevel();
     Check("start_help");
     TapMenu("StartHelp/Ok");
@@ -289,6 +344,18 @@ TEST_P(Screens, NothingIsClippedOrOffScreen) {
     PressKey(Key::Back);
     Check("death");
     EXPECT_TRUE(IsUiShown("Death"));
+
+    CUICommercialBreak& commercialBreak = *Scene::FindAll<CUICommercialBreak>(true).at(0);
+    commercialBreak.Show();
+    Check("break");
+    commercialBreak.Hide();
+
+    TapMenu("Death/MainMenu");
+    RunFor(.5f);
+    TapMenu("Base/Load");
+    Check("main_world_list");
+    TapMenu("ButtonLoadWorld_" + ListedWorlds().front() + "/Delete");
+    Check("confirm_delete");
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, Screens,

@@ -3,10 +3,17 @@
 #include "engine/input/input.h"
 #include "publisher/bridge/constant.h"
 #include "shell/root/game_controller.h"
+#include "shell/root/reclaim_memory.h"
 
 namespace Vornhold {
 
 using namespace Engine;
+
+void CMainMenuManager::OnCreate() {
+    // What the game scene held has just been freed.
+    ReclaimMemory();
+    Init();
+}
 
 void CMainMenuManager::OnUpdate() {
     if (Input::WasPressed(Key::Back) && GetActualMenu() && GetActualMenuId() != baseMenuId) CloseCurrentMenu();

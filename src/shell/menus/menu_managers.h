@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/debug.h"
 #include "framework/ui/menu_manager.h"
 #include "shell/menus/menus.h"
 
@@ -9,12 +10,16 @@ namespace Vornhold {
 template <class MenuId>
 class CTypedMenuManager : public KorvoEngine::CMenuManager {
 public:
+    static constexpr std::string_view notInitedWarning =
+        "Metoda GetActualMenuId() zde jeste neni funkcni, protoze neprobehl init";
+
     MenuId baseMenuId = MenuId::None;  ///< The screen that the others bring back when they close.
 
     int GetBaseMenuId() const override { return static_cast<int>(baseMenuId); }
 
     /// The topmost open menu; popups do not count.
     MenuId GetActualMenuId() const {
+        if (!isInited) KorvoEngine::CDebug::LogWarning(notInitedWarning);
         return GetActualMenu() ? static_cast<MenuId>(GetActualMenu()->GetMenuId()) : MenuId::None;
     }
 
@@ -38,7 +43,7 @@ class CMenuManagerVH : public CTypedMenuManager<EGameMenuId> {};
 /// Opens the main menu's first screen, and closes the others on the back key.
 class CMainMenuManager : public CMenuManagerVH {
 public:
-    void OnCreate() override { Init(); }
+    void OnCreate() override;
     void OnStart() override { OpenMenu(EGameMenuId::MainMenu_BaseMenu, true); }
     void OnUpdate() override;
 };

@@ -14,6 +14,7 @@
 #include "shell/menus/ui_loading_screen.h"
 #include "shell/root/autosave_controller.h"
 #include "shell/root/game_controller.h"
+#include "shell/root/reclaim_memory.h"
 #include "shell/root/vornhold.h"
 #include "shell/saves/storage.h"
 #include "world/blocks/config_blocks.h"
@@ -78,6 +79,7 @@ Routine CGameController::InitRoutine(std::string worldName) {
     if (!loading && gameMode() != EGameMode::EditorMap) storage->OnWorldGenerated(Records(), worldName, isSave);
     world->UpdateChunksInQueue();
     levelGenerator->ComputeBorders();
+    ReclaimMemory();
     hudMenu->UnlockVisibilityAll();
     hasLevel = true;
     EndLoading();
@@ -108,6 +110,7 @@ Routine CGameController::RestartRoutine() {
     npcManager->IgnorePlayerFor(graceOnReturn);
     StartStreaming();
     world->UpdateChunksInQueue();
+    ReclaimMemory();
     EndLoading();
     Constant::Instance()->changeState(5);
 }
