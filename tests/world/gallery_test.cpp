@@ -26,9 +26,11 @@ protected:
     }
 
     std::shared_ptr<Engine::Texture> Shoot(const std::string& name, Vector3 from, Vector3 to) {
-        world->UpdateChunksInQueue();
         player->SetPosition(from);
         player->LookAt(to);
+        world->UpdateChunksInQueue();
+        // Chunks far from the eye wait a while before they shade their borders to match the chunks around them.
+        RunFor(kShadingSettles);
         Screenshot("blocks_" + name);
         return Engine::Graphics::CaptureScreen();
     }
@@ -37,6 +39,8 @@ protected:
         const Engine::Color pixel = picture.GetPixel(picture.Width() / 2, picture.Height() / 2);
         return pixel.r + pixel.g + pixel.b;
     }
+
+    static constexpr float kShadingSettles = 3.f;  ///< Seconds.
 
     Engine::Ref<Engine::Camera> camera;
     Engine::Ref<Engine::Light> sun;

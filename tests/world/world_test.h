@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/physics/physics.h"
 #include "fixtures/block_world_rig.h"
 #include "support/app_test.h"
 #include "tables/layers.h"
 #include "world/blocks/config_blocks.h"
+#include "world/chunks/chunk.h"
+#include "world/meshing/chunk_shading.h"
 
 namespace Vornhold {
 
@@ -16,10 +20,17 @@ protected:
         OpenWorld(*this);
     }
 
-    /// Runs frames until the world has served all its queues.
+    /// Runs frames until the world has served all its queues and no chunk waits to be shaded again. Far from the
+    /// player, a chunk waits a few frames before it hides the faces that a change next door has buried or bared.
     void Settle() {
         RunFrames();
-        ASSERT_TRUE(RunUntil([&] { return !world->HasPendingWork(); }, 600));
+        ASSERT_TRUE(RunUntil([&] { return !world->HasPendingWork() && !IsShadingPending(); }, 600));
+    }
+
+    bool IsShadingPending() const {
+        return std::ranges::any_of(world->currentChunks, [](const auto& entry) {
+            return entry.second->object->template Require<CChunkShading>().IsEnabled();
+        });
     }
 
     /// Against what stops a walker.

@@ -105,6 +105,7 @@ SWorldRecord CWorld::Save() const {
     record.minWorldSize = minWorldSizeChunks;
     record.maxWorldSize = maxWorldSizeChunks;
     record.mapSize = editorMapSize;
+    record.generatorLimits = generatorLimits;
     record.bedPositions = bedPositions;
     record.flagPositions = flagPositions;
 

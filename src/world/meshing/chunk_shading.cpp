@@ -118,7 +118,7 @@ void CChunkShading::ForEachNearby(Visit visit) {
     }
 }
 
-void CChunkShading::OnMeshed() {
+void CChunkShading::OnMeshed(bool isFirstSinceInit) {
     if (const auto& mesh = chunk->meshRenderer->mesh) {
         LightPlantsAndTorchesFromAbove(*mesh);
         meshedTriangles = mesh->Triangles();
@@ -132,7 +132,9 @@ void CChunkShading::OnMeshed() {
             }
         }
     }
-    const bool moved = std::exchange(origin, chunk->position) != chunk->position;
+    // A chunk that comes back where it stood may have been closed by its box meanwhile, which the chunks around
+    // took for solid ground.
+    const bool moved = std::exchange(origin, chunk->position) != chunk->position || isFirstSinceInit;
     if (std::exchange(cubes, now) != now || moved)
         ForEachNearby([](CPosition3, CChunkShading& other) { other.PaintSoon(); });
     Paint();

@@ -15,8 +15,9 @@ namespace Vornhold {
 /// It also leaves out the faces that a neighbour has buried since the chunk was meshed, which are about a third.
 class CChunkShading : public Engine::Behaviour {
 public:
-    /// Paints the chunk's new mesh, and has the chunks around it repainted if its cubes have changed.
-    void OnMeshed();
+    /// Paints the chunk's new mesh, and has the chunks around it repainted if its cubes have changed or it has just
+    /// come to its place.
+    void OnMeshed(bool isFirstSinceInit);
 
     void OnCreate() override;
     void OnLateUpdate() override;

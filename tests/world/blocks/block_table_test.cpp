@@ -60,6 +60,37 @@ TEST_F(BlockTable, EveryObjectHasAModelWithTextureCoordinates) {
     }
 }
 
+/// The share of a tile's pixels that are not see-through.
+float Coverage(const Engine::Texture& atlas, Engine::Rect tile) {
+    const int left = static_cast<int>(tile.x * atlas.Width()), bottom = static_cast<int>(tile.y * atlas.Height());
+    const int width = static_cast<int>(tile.width * atlas.Width()),
+              height = static_cast<int>(tile.height * atlas.Height());
+    int covered = 0;
+    for (int y = bottom; y < bottom + height; ++y) {
+        for (int x = left; x < left + width; ++x) covered += atlas.GetPixel(x, y).a > 0.1f;
+    }
+    return static_cast<float>(covered) / static_cast<float>(width * height);
+}
+
+TEST_F(BlockTable, EveryPackPaintsTheTilesAndIconsOfEveryRow) {
+    constexpr float kLeastCoverage = 0.05f;  // The thinnest plants cover about a tenth of their tile.
+    for (const CTexturePack& pack : Scenes::TexturePacksOnOffer()) {
+        spriteCache->SetTexturePack(pack.namePack);
+        for (const EBlockType type : AllBlockTypes()) {
+            const CBlockDataBase* shape = CConfigBlocks::GetBlockData(type);
+            if (!shape || type == Placeholder) continue;
+            const std::string row = ToString(pack.namePack) + " " + ToString(type);
+            EXPECT_GT(Coverage(*spriteCache->atlasSpriteTexture, shape->SpriteRect()), kLeastCoverage) << row;
+            if (shape->IsObject()) continue;  // A model is painted on the tiles of its own.
+            for (const EDirection face : {EDirection::Up, EDirection::Down, EDirection::Front, EDirection::Back,
+                                          EDirection::Left, EDirection::Right}) {
+                EXPECT_GT(Coverage(*spriteCache->atlasTexture, TileRect(shape->TexturePosition(face))), kLeastCoverage)
+                    << row << " toward " << static_cast<int>(face);
+            }
+        }
+    }
+}
+
 TEST_F(BlockTable, IconsKeepTheirPackUntilTheCacheIsCleared) {
     CConfigBlocks::Init();
     const auto normalIcons = spriteCache->atlasSpriteTexture;

@@ -117,8 +117,12 @@ TEST_F(Streaming, MeshesAndCollidersAgreeWithTheCellsAfterALongRandomRun) {
     for (const CPosition2 offset : {CPosition2(0, 0), {20, 0}, {-20, 0}, {0, 20}, {0, -20}}) {
         const CPosition2 column = CWorld::GetClosestChunkPosition(at).ToPosition2() + offset;
         for (int y = world->GetHighestBlockHeight(column.x, column.y), depth = 0; depth < 4; ++depth) {
-            Dig({column.x, y - depth, column.y});
-            expected.erase({column.x, y - depth, column.y});
+            // A bed or a door goes only as a whole.
+            const CPosition3 cell(column.x, y - depth, column.y);
+            const CBlock* block = world->GetBlock(cell, true);
+            if (block && (block->type == Placeholder || CConfigBlocks::HasBlockObjectModel(block->type))) continue;
+            Dig(cell);
+            expected.erase(cell);
         }
     }
     Settle();

@@ -10,6 +10,7 @@ using WorldRecord = WorldTest;
 TEST_F(WorldRecord, BringsBackWhatWasSaved) {
     world->SetName("Home", EGameMode::CreativeMode, ETexturePack::Savanna);
     world->SetSeed(77);
+    world->generatorLimits = {8, 90};
     Place(EBlockType::Bed, {1, 21, 1});
     Place(EBlockType::Flag, {5, 21, 5});
     world->InverseDoorOpen({3, 3, 3});
@@ -20,6 +21,7 @@ TEST_F(WorldRecord, BringsBackWhatWasSaved) {
     world->Load("Home", record);
     EXPECT_EQ(world->Save(), record);
     EXPECT_EQ(world->Seed(), 77);
+    EXPECT_EQ(world->generatorLimits, (SMinMax<int>{8, 90}));
     EXPECT_EQ(world->GetChunkGeneratorStatus({0, 20, 0}), Generated);
     EXPECT_EQ(world->GetChest({4, 5, 6})->GetItem(EBlockType::Coal)->amount, 9);
     EXPECT_TRUE(world->IsDoorOpen({3, 3, 3}));

@@ -221,5 +221,40 @@ TEST_F(Meshing, ShadeFollowsWhatIsBuiltAndDugInTheChunksAround) {
     }
 }
 
+TEST_F(Meshing, AChunkThatWasClosedByItsBoxShowsItsHollowsToTheChunksAroundOnceItIsOpened) {
+    player->SetPosition({5.f, 25.f, 5.f});
+    Fill(Stones, {-10, 0, 0}, {19, 9, 9});
+    const CPosition3 hollow(9, 5, 5), wall(10, 5, 5);
+    const auto facesTowardTheHollow = [&] {
+        Settle();
+        const Engine::Mesh& mesh = *ChunkAt(wall).meshRenderer->mesh;
+        const std::vector<int>& triangles = mesh.Triangles();
+        int faces = 0;
+        for (std::size_t i = 0; i < triangles.size(); i += 3) {
+            const auto corner = [&](int n) { return mesh.Vertices()[triangles[i + n]]; };
+            const Vector3 centre = (corner(0) + corner(1) + corner(2)) / 3.f + ChunkAt(wall).position.ToVector3();
+            faces += CPosition3(centre + Axis::left * 0.1f) == hollow;
+        }
+        return faces;
+    };
+    Dig(hollow);
+    EXPECT_EQ(facesTowardTheHollow(), 2);
+    CChunk* const hollowed = &ChunkAt(hollow);
+    world->RemoveChunk(*hollowed);
+
+    // The same chunk object comes back to the same place, closed by its box, while the chunk beside is rebuilt.
+    for (int x = 100; world->chunkRecycler->UnusedChunks() > 1; x += 10)
+        world->chunkRecycler->ReceiveNewChunk({x, 0, 0});
+    world->CreateEmptyChunk({});
+    ASSERT_EQ(&ChunkAt(hollow), hollowed);
+    Dig({15, 5, 5});
+    EXPECT_EQ(facesTowardTheHollow(), 0);
+
+    // Opened from the side away from the wall, it reads its file and has the hollow again.
+    Dig({-1, 5, 5});
+    ASSERT_EQ(TypeAt(hollow), None);
+    EXPECT_EQ(facesTowardTheHollow(), 2);
+}
+
 }  // namespace
 }  // namespace Vornhold
