@@ -22,7 +22,8 @@ void BuildVillage() {
     for (int tile = 0; tile < 70; ++tile) {
         const Vector3 place(3 * (tile % 7 - 3), 0, 3 * (tile / 7 + 1));
         Raft::Building::instance->Place(Raft::BuildUseOf(ItemType::FLOOR)->object, place, 0);
-        if (tile >= 40) Raft::Building::instance->Place(Raft::BuildUseOf(ItemType::WALL)->object, place + Axis::right * 1.5f, 90);
+        if (tile >= 40)
+            Raft::Building::instance->Place(Raft::BuildUseOf(ItemType::WALL)->object, place + Axis::right * 1.5f, 90);
     }
 }
 

@@ -31,9 +31,13 @@ float CBee::GetHeight() const {
     return position.y;
 }
 
-void CBee::SetLookingDirection(Vector3 pLookAtVec) { Face(pLookAtVec - Position()); }
+void CBee::SetLookingDirection(Vector3 pLookAtVec) {
+    Face(pLookAtVec - Position());
+}
 
-void CBee::RecomputeVelocity() { velocity = transform->Forward() * Speed(); }
+void CBee::RecomputeVelocity() {
+    velocity = transform->Forward() * Speed();
+}
 
 void CBee::ProcessMovingForward() {
     CastHeightRays();

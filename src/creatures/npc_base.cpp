@@ -33,9 +33,9 @@ constexpr float removalDelay = 1.f;
 }  // namespace
 
 std::string ToString(ENpcType type) {
-    static constexpr std::array names = {"None",      "ZombieFatBoy", "Sheep",     "Horse",          "Cow",     "Skeleton",
-                                         "ZombieBee", "ZombieSpider", "FingerDog", "ZombieBasicPro", "Chicken", "Zombie",
-                                         "Bear",      "Pig",          "Doe",       "Camel"};
+    static constexpr std::array names = {
+        "None",      "ZombieFatBoy",   "Sheep",   "Horse",  "Cow",  "Skeleton", "ZombieBee", "ZombieSpider",
+        "FingerDog", "ZombieBasicPro", "Chicken", "Zombie", "Bear", "Pig",      "Doe",       "Camel"};
     return names.at(static_cast<int>(type));
 }
 
@@ -111,9 +111,13 @@ std::string CNpcBase::ToString() const {
 
 // State
 
-bool CNpcBase::IsInMove() const { return movingState == Walking || movingState == Running || movingState == Following; }
+bool CNpcBase::IsInMove() const {
+    return movingState == Walking || movingState == Running || movingState == Following;
+}
 
-bool CNpcBase::IsFollowingOrAttacking() const { return movingState == Attacking || movingState == Following; }
+bool CNpcBase::IsFollowingOrAttacking() const {
+    return movingState == Attacking || movingState == Following;
+}
 
 float CNpcBase::Speed() const {
     const bool runs = movingState == Running || movingState == Following;
@@ -189,7 +193,9 @@ float CNpcBase::DrawDecision(bool forced, float forcedRange) {
 
 // Movement
 
-Vector3 CNpcBase::Position() const { return body ? body->Position() : transform->Position(); }
+Vector3 CNpcBase::Position() const {
+    return body ? body->Position() : transform->Position();
+}
 
 void CNpcBase::OnPhysicsStep() {
     if (Game().paused()) return;
@@ -207,14 +213,18 @@ void CNpcBase::OnPhysicsStep() {
     }
 }
 
-void CNpcBase::RecomputeVelocity() { velocity = WithY(transform->Forward(), 0.f) * Speed(); }
+void CNpcBase::RecomputeVelocity() {
+    velocity = WithY(transform->Forward(), 0.f) * Speed();
+}
 
 void CNpcBase::SetRotation(float pAngle) {
     transform->Rotate(Axis::up * pAngle);
     if (IsInMove()) RecomputeVelocity();
 }
 
-void CNpcBase::SetLookingDirection(Vector3 pLookAtVec) { Face(WithY(pLookAtVec - Position(), 0.f)); }
+void CNpcBase::SetLookingDirection(Vector3 pLookAtVec) {
+    Face(WithY(pLookAtVec - Position(), 0.f));
+}
 
 void CNpcBase::Face(Vector3 direction) {
     if (movingState == EMovingState::Dead) return;  // It would stand the corpse up again.

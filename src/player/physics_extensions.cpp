@@ -27,8 +27,12 @@ bool ExtensionForRigidbody::Raycast(const Rigidbody& body, Vector3 origin, Vecto
     return false;
 }
 
-bool ExtensionForRaycastHit::IsPlayer(const RaycastHit& hit) { return hit.object && hit.object->GetComponent<CPlayerManager>(); }
+bool ExtensionForRaycastHit::IsPlayer(const RaycastHit& hit) {
+    return hit.object && hit.object->GetComponent<CPlayerManager>();
+}
 
-bool ExtensionForRaycastHit::IsBlock(const RaycastHit& hit) { return hit.object && hit.object->GetComponent<CChunk>(); }
+bool ExtensionForRaycastHit::IsBlock(const RaycastHit& hit) {
+    return hit.object && hit.object->GetComponent<CChunk>();
+}
 
 }  // namespace Vornhold

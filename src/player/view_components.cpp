@@ -18,7 +18,8 @@ void CAutoaim::OnPhysicsStep() {
         if (Dot(towards, forward) <= 1 - angleThreshold) continue;
         const Quaternion look = LookRotation(towards);
         Transform& body = *transform->Parent();
-        body.SetLocalRotation(Slerp(body.LocalRotation(), glm::normalize(Quaternion(look.w, 0, look.y, 0)), cameraLerp));
+        body.SetLocalRotation(
+            Slerp(body.LocalRotation(), glm::normalize(Quaternion(look.w, 0, look.y, 0)), cameraLerp));
     }
 }
 

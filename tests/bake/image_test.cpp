@@ -60,13 +60,15 @@ TEST(Image, RecipesRepeatWithoutASeam) {
         };
         const Image first = moved("0 0"), next = moved("16 -16");
         EXPECT_NE(first.pixels, moved("5 3").pixels) << recipe;
-        for (size_t i = 0; i < first.pixels.size(); ++i) ASSERT_NEAR(first.pixels[i].g, next.pixels[i].g, 0.01f) << recipe;
+        for (size_t i = 0; i < first.pixels.size(); ++i)
+            ASSERT_NEAR(first.pixels[i].g, next.pixels[i].g, 0.01f) << recipe;
     }
 }
 
 TEST(Image, SettingsGoBesideThePictureAndSketchesAreNotWritten) {
-    Files files = BakeText(BakeImages, "UI/t.image",
-                           "sketch S 1 1 point\nimage B 1 1\nimage A 9 9 point repeat mipmaps maxLevel 2 border 1 2 3 4");
+    Files files =
+        BakeText(BakeImages, "UI/t.image",
+                 "sketch S 1 1 point\nimage B 1 1\nimage A 9 9 point repeat mipmaps maxLevel 2 border 1 2 3 4");
     EXPECT_EQ(files.size(), 3u);
     EXPECT_EQ(files["UI/A.json"], R"({"border":[1,2,3,4],"filter":"point","maxLevel":2,"mipmaps":true,"wrap":"repeat"})"
                                   "\n");
@@ -76,8 +78,8 @@ TEST(Image, InvisiblePixelsTakeTheColourOfTheirOwnCell) {
     const char* text = "atlas A 2 1 3 1\n cell 0 0\n  rect 0 0 1 1 #f00\n cell 1 0\n  fill #00f";
     const std::string png = BakeText(BakeImages, "t.image", text).at("A.png");
     int width = 0, height = 0;
-    stbi_uc* texels =
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), int(png.size()), &width, &height, nullptr, 4);
+    stbi_uc* texels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), int(png.size()), &width,
+                                            &height, nullptr, 4);
     EXPECT_EQ(std::vector<int>(texels + 8, texels + 12), (std::vector{255, 0, 0, 0}));
     stbi_image_free(texels);
 }

@@ -40,7 +40,8 @@ TEST_F(Sensing, ABodysRayPassesThroughItself) {
         AddBox({0, 0, 5});
     });
     const auto hitsWithin = [&](float distance) {
-        return ExtensionForRigidbody::Raycast(*body, Axis::zero, Axis::forward, distance, LayerMasks::NPC, Triggers::Ignore, 0);
+        return ExtensionForRigidbody::Raycast(*body, Axis::zero, Axis::forward, distance, LayerMasks::NPC,
+                                              Triggers::Ignore, 0);
     };
     EXPECT_FALSE(hitsWithin(4.4f));
     EXPECT_TRUE(hitsWithin(4.6f));

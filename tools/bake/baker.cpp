@@ -37,7 +37,6 @@ struct Task {
     std::string error = {};
 };
 
-
 /// A ledger that is missing or damaged only means that everything is baked.
 Ledger LoadLedger(const fs::path& file) {
     try {

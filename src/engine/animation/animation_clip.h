@@ -30,7 +30,8 @@ struct AnimationTrack {
 
     std::string node;  ///< Name of an object anywhere below the animator's; empty for the animator's own object.
     Channel channel = Channel::Position;
-    std::vector<Keyframe<Vector3>> keys;  ///< Local values in order of time; Euler degrees for a rotation; x for a float.
+    std::vector<Keyframe<Vector3>>
+        keys;  ///< Local values in order of time; Euler degrees for a rotation; x for a float.
     Interpolation interpolation = Interpolation::Linear;
     std::string property;  ///< Floats only: tracks of different clips blend when node and property are the same.
     FloatSetter setter;    ///< Floats only.

@@ -83,7 +83,8 @@ private:
 
     Slot& SlotFor(Transform& target, const AnimationTrack& track) {
         for (Slot& slot : slots)
-            if (slot.target == &target && slot.first->channel == track.channel && slot.first->property == track.property)
+            if (slot.target == &target && slot.first->channel == track.channel &&
+                slot.first->property == track.property)
                 return slot;
         const Value rest{track.channel == Channel::Scale ? target.LocalScale() : target.LocalPosition(),
                          target.LocalRotation()};
@@ -224,16 +225,16 @@ void Animator::Pose() {
 }
 
 class AnimationSystem final : public System {
-void Animate() override {
-    std::erase_if(*animators, [](const Ref<Animator>& animator) {
-        if (animator) animator->listed = animator->IsActiveAndEnabled();
-        return !animator || !animator->listed;
-    });
-    // By index, because a callback may enable further animators.
-    for (size_t i = 0; i < animators->size(); ++i)
-        if (Animator* animator = (*animators)[i]; animator && animator->IsActiveAndEnabled())
-            animator->RunHook([animator] { animator->Advance(); });
-}
+    void Animate() override {
+        std::erase_if(*animators, [](const Ref<Animator>& animator) {
+            if (animator) animator->listed = animator->IsActiveAndEnabled();
+            return !animator || !animator->listed;
+        });
+        // By index, because a callback may enable further animators.
+        for (size_t i = 0; i < animators->size(); ++i)
+            if (Animator* animator = (*animators)[i]; animator && animator->IsActiveAndEnabled())
+                animator->RunHook([animator] { animator->Advance(); });
+    }
 };
 
 std::unique_ptr<System> MakeAnimationSystem() {

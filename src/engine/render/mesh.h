@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/math/geometry.h"
 #include "engine/math/color.h"
+#include "engine/math/geometry.h"
 #include "engine/math/math.h"
 
 namespace Engine {

@@ -18,7 +18,7 @@ struct Sky {
 
     Palette day{{0.25f, 0.52f, 0.93f, 1.f}, {1.f, 1.f, 1.f, 0.f}, {1.f, 1.f, 1.f, 0.92f}};
     Palette night{{0.01f, 0.02f, 0.08f, 1.f}, {0.f, 0.f, 0.f, 0.f}, {0.13f, 0.15f, 0.24f, 0.7f}};
-    float blend = 0.f;  ///< 0 is day, 1 is night with moon and stars.
+    float blend = 0.f;     ///< 0 is day, 1 is night with moon and stars.
     float overcast = 0.f;  ///< 0 to 1: greys the sky and hides sun, moon and stars.
 
     /// The sun stands where this looks away from, the moon opposite. None: the brightest directional light.

@@ -42,7 +42,8 @@ public:
 
         std::vector<Camera*> cameras = RenderScene::Current().cameras;
         // Textures come first, because the window's cameras may show them.
-        std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
+        std::ranges::stable_sort(cameras, {},
+                                 [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
         const auto first = std::ranges::find_if(cameras, [](const Camera* camera) { return !camera->target; });
         if (first == cameras.end() || (*first)->clearMode == ClearMode::DepthOnly) {
             device.SetTarget(nullptr);

@@ -72,7 +72,9 @@ public:
     Gpu::TextureObject& OnDevice() const;
 
 private:
-    std::size_t Offset(int x, int y) const { return (std::size_t(y) * width + x) * (format == TextureFormat::Rgba ? 4 : 1); }
+    std::size_t Offset(int x, int y) const {
+        return (std::size_t(y) * width + x) * (format == TextureFormat::Rgba ? 4 : 1);
+    }
     void CheckBlock(int x, int y, int blockWidth, int blockHeight) const;
     void MarkChanged(int firstRow, int endRow);
 

@@ -36,8 +36,8 @@ std::shared_ptr<Mesh> MakeRings() {
 /// A sum of waves that fit the tile. Red and green are the slopes along u and v, blue is the height.
 std::shared_ptr<Texture> MakeRipples() {
     constexpr int size = 128;
-    constexpr Vector2 waves[] = {{1, 2}, {-2, 1}, {3, 1},  {1, -4}, {-3, 4}, {5, 2},  {2, 7},
-                                 {-7, 3}, {8, 5}, {-4, 9}, {11, -2}, {6, 12}, {-13, 7}};
+    constexpr Vector2 waves[] = {{1, 2},  {-2, 1}, {3, 1},  {1, -4},  {-3, 4}, {5, 2},  {2, 7},
+                                 {-7, 3}, {8, 5},  {-4, 9}, {11, -2}, {6, 12}, {-13, 7}};
     auto texture = std::make_shared<Texture>(size, size, Sampling{TextureFilter::Linear, TextureWrap::Repeat, true});
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -74,7 +74,8 @@ void WaterPainter::Draw(Gpu::Device& device, const View& view, const WaterSurfac
         if (!behind || behind->Size() != Vector2(size)) behind = std::make_unique<Texture>(size.x, size.y);
         device.CopyTargetTo(*behind);
     }
-    device.SetState({.blend = refractive ? BlendMode::Opaque : BlendMode::Alpha, .depthTest = true, .depthWrite = true});
+    device.SetState(
+        {.blend = refractive ? BlendMode::Opaque : BlendMode::Alpha, .depthTest = true, .depthWrite = true});
     device.Use(Gpu::Shader::Water, refractive ? unsigned{Gpu::Refractive} : 0u);
     device.SetTextures(ripples.get(), refractive ? behind.get() : nullptr);
 

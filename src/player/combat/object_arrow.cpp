@@ -108,7 +108,8 @@ void CObjectArrow::Wound(const RaycastHit& hit, IDamageable& target) {
 
     // Not a routine of the arrow: that would end when the arrow vanishes, and the splash would never be given back.
     if (BloodParticleManager)
-        BloodParticleManager->StartRoutine(BloodParticleManager->ShowBloodParticle(hit.point, transform->Forward(), !headShot));
+        BloodParticleManager->StartRoutine(
+            BloodParticleManager->ShowBloodParticle(hit.point, transform->Forward(), !headShot));
 
     const bool killed = target.GetDamage(blow);
     hostNpc = killed ? nullptr : dynamic_cast<CNpcBase*>(&target);

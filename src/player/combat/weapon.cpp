@@ -18,11 +18,17 @@ void ShiftTiles(MeshRenderer* renderer, Vector2 tiles) {
 
 }  // namespace
 
-void CWeapon::OnCreate() { ShiftTiles(meshFilter, offsetUV); }
+void CWeapon::OnCreate() {
+    ShiftTiles(meshFilter, offsetUV);
+}
 
-void CWeapon::Attack() { handPicker->Attack(); }
+void CWeapon::Attack() {
+    handPicker->Attack();
+}
 
-void CWeapon::EnableDamage() { handPicker->EnableDamage(); }
+void CWeapon::EnableDamage() {
+    handPicker->EnableDamage();
+}
 
 void CWeapon::OnAnimationEvent(std::string_view name) {
     if (name == "Attack") Attack();
@@ -36,13 +42,21 @@ void CWeapon2::Init(EWeaponMaterial material) {
     activeMaterial = index;
 }
 
-void CWeapon2::Attack() { handPicker->Attack(); }
+void CWeapon2::Attack() {
+    handPicker->Attack();
+}
 
-void CWeapon2::EnableDamage() { handPicker->EnableDamage(); }
+void CWeapon2::EnableDamage() {
+    handPicker->EnableDamage();
+}
 
-void CWeapon2::ResetBow() { handPicker->ResetBow(); }
+void CWeapon2::ResetBow() {
+    handPicker->ResetBow();
+}
 
-void CWeapon2::Shoot() { handPicker->Shoot(offsetUV2[activeMaterial] * weaponTileSize); }
+void CWeapon2::Shoot() {
+    handPicker->Shoot(offsetUV2[activeMaterial] * weaponTileSize);
+}
 
 void CWeapon2::OnAnimationEvent(std::string_view name) {
     if (name == "Attack") Attack();
@@ -58,9 +72,12 @@ void CWeaponController::SwitchType(EBlockType pWeaponType) {
         weapons[index]->SetActive(true);
         actualIndex = index;
     }
-    if (CConfigWeapons::IsWeaponType(pWeaponType, EWeaponType::Bow)) weapons[actualIndex]->Require<CWeapon2>().Init(material);
+    if (CConfigWeapons::IsWeaponType(pWeaponType, EWeaponType::Bow))
+        weapons[actualIndex]->Require<CWeapon2>().Init(material);
 }
 
-Animator* CWeaponController::GetAnimator() const { return actualIndex < 0 ? nullptr : weapons[actualIndex]->GetComponent<Animator>(); }
+Animator* CWeaponController::GetAnimator() const {
+    return actualIndex < 0 ? nullptr : weapons[actualIndex]->GetComponent<Animator>();
+}
 
 }  // namespace Vornhold

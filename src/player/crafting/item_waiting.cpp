@@ -46,9 +46,13 @@ float CItemWaiting::RestTime() const {
     return isRunning ? std::max(0.f, static_cast<float>(endTime - Time::PreciseNow())) : restTime;
 }
 
-void CItemWaiting::SetTimer(RoutineHandle timer) { Run(std::move(timer), ProduceTime()); }
+void CItemWaiting::SetTimer(RoutineHandle timer) {
+    Run(std::move(timer), ProduceTime());
+}
 
-void CItemWaiting::ResumeTimer(RoutineHandle timer) { Run(std::move(timer), RestTime()); }
+void CItemWaiting::ResumeTimer(RoutineHandle timer) {
+    Run(std::move(timer), RestTime());
+}
 
 void CItemWaiting::Run(RoutineHandle timer, float seconds) {
     std::exchange(routine, std::move(timer)).Stop();
@@ -87,7 +91,9 @@ void CItemSource::SetResource(EBlockType item, int amount) {
     sourceAmount->SetText(isEmpty ? "" : std::to_string(amount));
 }
 
-void CItemSource::AddAmount(int amount) { sourceAmount->SetText(std::to_string(shownAmount += amount)); }
+void CItemSource::AddAmount(int amount) {
+    sourceAmount->SetText(std::to_string(shownAmount += amount));
+}
 
 void CItemSource::ResetResource() {
     SetResource(EBlockType::None, 0);

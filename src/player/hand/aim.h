@@ -9,11 +9,17 @@
 namespace Vornhold::Aiming {
 
 /// The cell behind the face that was hit, and the one in front of it.
-inline CPosition3 HitCell(const Engine::RaycastHit& hit) { return CPosition3(hit.point - hit.normal / 20.f); }
-inline CPosition3 NeighbourCell(const Engine::RaycastHit& hit) { return CPosition3(hit.point + hit.normal / 20.f); }
+inline CPosition3 HitCell(const Engine::RaycastHit& hit) {
+    return CPosition3(hit.point - hit.normal / 20.f);
+}
+inline CPosition3 NeighbourCell(const Engine::RaycastHit& hit) {
+    return CPosition3(hit.point + hit.normal / 20.f);
+}
 
 /// Null for an empty cell.
-inline CBlock* HitBlock(const Engine::RaycastHit& hit) { return Game().world->GetBlock(HitCell(hit), true); }
+inline CBlock* HitBlock(const Engine::RaycastHit& hit) {
+    return Game().world->GetBlock(HitCell(hit), true);
+}
 
 /// Null unless a living creature was hit.
 inline CNpcBase* HitNpc(const Engine::RaycastHit& hit) {

@@ -15,7 +15,9 @@ namespace {
 
 using namespace Engine;
 
-void Tell(std::string text, float seconds = 4) { Game().tooltipController->AddTooltip(std::move(text), seconds); }
+void Tell(std::string text, float seconds = 4) {
+    Game().tooltipController->AddTooltip(std::move(text), seconds);
+}
 
 }  // namespace
 

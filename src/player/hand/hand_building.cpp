@@ -37,9 +37,11 @@ void CHandPicker::BuildHandle(const Hit& hit, bool billboard) {
 
     CWorld& world = *Game().world;
     const EBlockType type = HandedBlock();
-    RememberBuiltBlock(world.CreateBlock(type, cell, BuildDirections(), replaces ? ESource::PlayerGod : ESource::PlayerOrNPC));
+    RememberBuiltBlock(
+        world.CreateBlock(type, cell, BuildDirections(), replaces ? ESource::PlayerGod : ESource::PlayerOrNPC));
     if (lastBuiltBlock) {
-        if (type == EBlockType::Chest) world.chestMap[cell] = std::make_shared<CObjectChest>(CObjectChest{cell.ToVector3(), {}});
+        if (type == EBlockType::Chest)
+            world.chestMap[cell] = std::make_shared<CObjectChest>(CObjectChest{cell.ToVector3(), {}});
         CPlayerManager& player = *Game().playerManager;
         player.RemoveItem(type, 1);
         player.audioHandle->PlaySound(EPlayerSound::BuildBlock, false, false);

@@ -88,7 +88,9 @@ void CHandItemController::ResetAnimations() {
     ResetAnimation(Animations::Run);
 }
 
-bool CHandItemController::IsAnimationPlaying(AnimatorId state) const { return actualAnimator && actualAnimator->IsInState(state); }
+bool CHandItemController::IsAnimationPlaying(AnimatorId state) const {
+    return actualAnimator && actualAnimator->IsInState(state);
+}
 
 void CHandItemController::CheckBowAnimations() {
     if (IsBowInHand() && IsAnimationPlaying(Animations::Shoot)) ResetAnimation(Animations::StartShoot);
@@ -133,6 +135,8 @@ bool CHandItemController::ShootArrow(Transform& shooter, Vector3 position, Quate
     return true;
 }
 
-CObjectArrow* CHandItemController::ActualArrow() const { return actualArrow; }
+CObjectArrow* CHandItemController::ActualArrow() const {
+    return actualArrow;
+}
 
 }  // namespace Vornhold

@@ -14,7 +14,7 @@ class CCompass : public CGameBehaviour {
 public:
     static constexpr float TextureOffset = 14;  ///< Degrees by which the strip's picture is shifted.
 
-    Engine::Ref<Engine::RawImage> strip;  ///< Its texture repeats.
+    Engine::Ref<Engine::RawImage> strip;                 ///< Its texture repeats.
     Engine::Ref<Engine::SceneObject> bedIcon, flagIcon;  ///< Active in the scene; they are hidden at creation.
 
     void ToggleBedIconVisibility() { bedIcon->SetActive(!bedIcon->IsActiveSelf()); }

@@ -15,7 +15,8 @@ void CFilterController::Reset() {
 
 void CFilterController::OnUpdate() {
     if (!active) return;
-    const CBlock* head = Game().world->GetBlock(CPosition3(Game().playerTransform->LocalPosition()) + CPosition3::up, true);
+    const CBlock* head =
+        Game().world->GetBlock(CPosition3(Game().playerTransform->LocalPosition()) + CPosition3::up, true);
     const bool underWater = head && head->type == EBlockType::Water01;
     if (std::exchange(isFilterActive, underWater) == underWater) return;
     filter->SetColor(underWater ? waterFilter : normalFilter);

@@ -39,9 +39,13 @@ bool CCrossMenuManager::IsOpen() const {
     return Game().NonPauseMenuManager->IsMenuActive(static_cast<int>(ENonpauseMenu::Crossmenu));
 }
 
-bool CCrossMenuManager::IsInventoryOpen() const { return IsOpen() && ActiveTab() == ETab::Inventory; }
+bool CCrossMenuManager::IsInventoryOpen() const {
+    return IsOpen() && ActiveTab() == ETab::Inventory;
+}
 
-CCrossMenuManager::ETab CCrossMenuManager::ActiveTab() const { return static_cast<ETab>(tabsManager->activeBookmark); }
+CCrossMenuManager::ETab CCrossMenuManager::ActiveTab() const {
+    return static_cast<ETab>(tabsManager->activeBookmark);
+}
 
 void CCrossMenuManager::ToogleMenu() {
     if (IsOpen()) return Close();
@@ -79,14 +83,24 @@ void CCrossMenuManager::TabClick(ETab tab) {
     CheckBottomBarVisibility();
 }
 
-void CCrossMenuManager::ShowTab(ETab tab) { tabsManager->SetBookmark(static_cast<int>(tab)); }
+void CCrossMenuManager::ShowTab(ETab tab) {
+    tabsManager->SetBookmark(static_cast<int>(tab));
+}
 
-CArmorManager& CCrossMenuManager::GetArmorManager() const { return *armorManager; }
+CArmorManager& CCrossMenuManager::GetArmorManager() const {
+    return *armorManager;
+}
 
-CCraftingManager& CCrossMenuManager::GetCraftManager() const { return *craftingManager; }
+CCraftingManager& CCrossMenuManager::GetCraftManager() const {
+    return *craftingManager;
+}
 
-CInventoryManager& CCrossMenuManager::GetBlockManager() const { return *inventoryManager; }
+CInventoryManager& CCrossMenuManager::GetBlockManager() const {
+    return *inventoryManager;
+}
 
-CMeltingManager& CCrossMenuManager::GetMeltingManager() const { return *meltingManager; }
+CMeltingManager& CCrossMenuManager::GetMeltingManager() const {
+    return *meltingManager;
+}
 
 }  // namespace Vornhold

@@ -16,7 +16,9 @@ void CUIItemPickedComponent::Show(EBlockType type, int amount) {
     object->SetActive(true);
 }
 
-void CUIItemPickedComponent::MoveUp() { SetHeight(transform->LocalPosition().y + moveYPosition); }
+void CUIItemPickedComponent::MoveUp() {
+    SetHeight(transform->LocalPosition().y + moveYPosition);
+}
 
 void CUIItemPickedComponent::OnUpdate() {
     const float alpha = image->Alpha() - fadeSpeed * Engine::Time::Delta();
@@ -33,7 +35,9 @@ void CUIItemPickedComponent::SetAlpha(float alpha) {
     itemText->SetAlpha(alpha);
 }
 
-void CUIItemPickedComponent::SetHeight(float y) { transform->SetLocalPosition({transform->LocalPosition().x, y, 0}); }
+void CUIItemPickedComponent::SetHeight(float y) {
+    transform->SetLocalPosition({transform->LocalPosition().x, y, 0});
+}
 
 void CUIItemPickedManager::PickedItem(EBlockType type, int amount) {
     for (const auto& toast : uiItems) toast->MoveUp();

@@ -20,7 +20,9 @@ void CItemView::Show(EBlockType item, int amount) {
     itemAmountText->SetText(counted ? std::to_string(amount) : "");
 }
 
-void CItemView::SetFrameImage(std::shared_ptr<Engine::Sprite> frame) { frameImage->SetSprite(std::move(frame)); }
+void CItemView::SetFrameImage(std::shared_ptr<Engine::Sprite> frame) {
+    frameImage->SetSprite(std::move(frame));
+}
 
 void CItemView::Pulse() {
     if (!IsActiveAndEnabled() || type == EBlockType::None) return;

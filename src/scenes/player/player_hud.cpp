@@ -61,7 +61,8 @@ struct Vital {
 Vital AddVital(Node vitals, const std::string& name, std::string_view icon, int index) {
     const Node vital = vitals.Group(name, Left(static_cast<float>(index) * 128, 0, 120, 56));
     vital.Panel("Plate", Fill(22, 7, 0, 7), Surface::Dark);
-    return {vital.Picture("Icon", icon, Left(0, 0, 56, 56)), vital.Label("Value", "0", Fill(54, 0, 8, 0), 28, Ink::Light)};
+    return {vital.Picture("Icon", icon, Left(0, 0, 56, 56)),
+            vital.Label("Value", "0", Fill(54, 0, 8, 0), 28, Ink::Light)};
 }
 
 void BuildVitals(Node hud, CPlayerManager& player) {
@@ -111,7 +112,8 @@ Node BuildAimingCross(Node hud) {
 
 Node BuildRotateButtons(Node hud, CPlayerManager& player) {
     const Node buttons = hud.Group("Rotate", BottomRight(24, 196, 156, 72)).Hidden();
-    buttons.RoundButton("Next", Icon::rotate, Right(0, 0, 72, 72), Tone::Glass).OnClick(player, &CPlayerManager::SwitchAxisMode, true);
+    buttons.RoundButton("Next", Icon::rotate, Right(0, 0, 72, 72), Tone::Glass)
+        .OnClick(player, &CPlayerManager::SwitchAxisMode, true);
     const ButtonWidget previous = buttons.RoundButton("Previous", Icon::rotate, Left(0, 0, 72, 72), Tone::Glass);
     previous.OnClick(player, &CPlayerManager::SwitchAxisMode, false);
     previous.icon->transform->SetLocalScale({-1, 1, 1});

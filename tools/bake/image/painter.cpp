@@ -44,7 +44,9 @@ std::vector<Copy> ReadRepeat(Words& words) {
 std::vector<Copy> ReadScatter(Words& words, vec2 view) {
     const ivec2 counts = ReadCounts(words);
     const Box area = words.Accept("in") ? ReadBox(words) : Box{vec2(0), view};
-    const auto setting = [&](std::string_view name, float usual) { return words.Accept(name) ? words.Number() : usual; };
+    const auto setting = [&](std::string_view name, float usual) {
+        return words.Accept(name) ? words.Number() : usual;
+    };
     const int seed = int(setting("seed", 0)) * 16;
     const float jitter = setting("jitter", 0.8f), spin = setting("spin", 0), vary = setting("vary", 0);
     const float tones = setting("tones", 0);
@@ -150,7 +152,8 @@ private:
                 vec2 point = Apply(toUnits, centre);
                 if (style.warp != vec2(0)) {
                     const vec2 unit = centre / vec2(canvas.size);
-                    point += style.warp * (2.f * vec2(Noise(unit, style.warpCells, 1), Noise(unit, style.warpCells, 2)) - 1.f);
+                    point += style.warp *
+                             (2.f * vec2(Noise(unit, style.warpCells, 1), Noise(unit, style.warpCells, 2)) - 1.f);
                 }
                 const float distance = shape ? shape->distance(point) - style.grow : -1e6f;
                 Color& color = layer.image.At(x, y);

@@ -85,7 +85,8 @@ Stone FindCell(vec2 point, vec2 size, const Settings& settings) {
     for (const Site& other : sites) {
         if (&other == own) continue;
         const vec2 across = other.offset - own->offset, normal = across / size;
-        const double weight = std::exp(double(-dot((other.offset + own->offset) / 2.f, across) / length(normal) / softness));
+        const double weight =
+            std::exp(double(-dot((other.offset + own->offset) / 2.f, across) / length(normal) / softness));
         weights += weight;
         outward += weight * glm::dvec2(normalize(normal));
     }
@@ -110,7 +111,8 @@ Paint ReadMasonry(Words& words, vec2 period, Stone (*find)(vec2, vec2, const Set
     return [=, ramp = Ramp(words)](vec2 point, float pixel) {
         const Stone stone = find(point, period / vec2(settings.counts), settings);
         const float rim = 1 - Coverage(stone.distance + settings.bevelWidth, pixel);
-        const float light = dot(towardLight, stone.outward * rim * settings.bevelStrength + stone.offset * settings.dome);
+        const float light =
+            dot(towardLight, stone.outward * rim * settings.bevelStrength + stone.offset * settings.dome);
         const Color face = Shade(ramp.At(stone.tone), 1 + light);
         return settings.gap > 0 ? mix(settings.mortar, face, Coverage(stone.distance, pixel)) : face;
     };

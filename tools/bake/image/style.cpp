@@ -8,8 +8,6 @@ namespace {
 using glm::mat3;
 using glm::vec2;
 
-
-
 mat3 Around(Words& words, const mat3& change) {
     const vec2 centre = words.Accept("at") ? ReadPoint(words) : vec2(0);
     return Translation(centre) * change * Translation(-centre);
@@ -66,7 +64,8 @@ bool ReadEffect(Words& words, Style& style) {
         const vec2 offset = ReadPoint(words);
         const float blur = words.Number();
         const Color color = ReadColor(words);
-        add(length(offset) + blur, [=](Layer& layer, float unit) { layer.AddShadow(offset * unit, blur * unit, color); });
+        add(length(offset) + blur,
+            [=](Layer& layer, float unit) { layer.AddShadow(offset * unit, blur * unit, color); });
     } else if (words.Accept("outline")) {
         const float width = words.Number();
         const Color color = ReadColor(words);

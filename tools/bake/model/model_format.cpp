@@ -33,7 +33,8 @@ json NodeJson(const Node& node) {
         std::vector<size_t> triangles;
         for (const auto& [p, n, c, uv] : vertices) {
             std::array<double, 12> row;
-            std::ranges::transform(std::array{p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, uv.x, uv.y}, row.begin(), Rounded);
+            std::ranges::transform(std::array{p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, uv.x, uv.y},
+                                   row.begin(), Rounded);
             const auto [entry, isNew] = indices.try_emplace(row, indices.size());
             if (isNew) numbers.insert(numbers.end(), row.begin(), row.end());
             triangles.push_back(entry->second);
@@ -66,12 +67,17 @@ json ClipJson(const Clip& clip, const Model& model) {
         for (int channel = 0; channel < 3; ++channel) {
             const auto atRest = [&](const Pose& pose) { return pose[channel] == RestPose(node)[channel]; };
             if (std::ranges::all_of(samples, atRest)) continue;
-            tracks.push_back(
-                {{"node", node.name}, {"channel", channelNames[channel]}, {"keys", Keys(samples, channel, clip.length)}});
+            tracks.push_back({{"node", node.name},
+                              {"channel", channelNames[channel]},
+                              {"keys", Keys(samples, channel, clip.length)}});
         }
     }
     for (const auto& [time, name] : clip.events) events.push_back({{"time", Rounded(time)}, {"name", name}});
-    return {{"name", clip.name}, {"length", Rounded(clip.length)}, {"loop", clip.loop}, {"tracks", tracks}, {"events", events}};
+    return {{"name", clip.name},
+            {"length", Rounded(clip.length)},
+            {"loop", clip.loop},
+            {"tracks", tracks},
+            {"events", events}};
 }
 
 std::string ModelJson(const Model& model) {

@@ -117,7 +117,8 @@ TriangleList Studio::Triangles(const Model& model, const Clip* clip, float time)
             RasterTriangle triangle{.texture = Texture(surface), .lit = !surface.glow, .blend = surface.blend};
             for (size_t i = 0; i < vertices.size(); ++i) {
                 const Vertex& v = vertices[i];
-                triangle.corners[i % 3] = {matrix * glm::vec4(v.position, 1.f), glm::mat3(matrix) * v.normal, v.color, v.uv};
+                triangle.corners[i % 3] = {matrix * glm::vec4(v.position, 1.f), glm::mat3(matrix) * v.normal, v.color,
+                                           v.uv};
                 if (i % 3 == 2) triangles.push_back(triangle);
             }
         }

@@ -64,7 +64,8 @@ Samples PitchTrack(Arguments& arguments, const Curve& pitch, size_t count, Dice&
     Samples track(count);
     for (size_t i = 0; i < count; i += controlStep) {
         const float fraction = float(i) / float(count);
-        const float bend = vibrato.depth * std::sin(tau * vibrato.hertz * float(i) / sampleRate) + drift.Linear(fraction);
+        const float bend =
+            vibrato.depth * std::sin(tau * vibrato.hertz * float(i) / sampleRate) + drift.Linear(fraction);
         const float step = std::min(0.5f, std::exp2(pitch.Linear(fraction) + bend / 12.f) / sampleRate);
         std::fill_n(track.begin() + long(i), std::min(controlStep, count - i), step);
     }
@@ -121,7 +122,8 @@ Samples Struck(Arguments& arguments, float hertz, size_t count, bool isString) {
 Samples Bubbles(Arguments& arguments, const Curve& pitch, size_t count, Dice& dice) {
     Samples samples(count);
     for (int left = arguments.CountOption("count", 8, 1, 10000); left > 0; --left) {
-        const float fraction = dice.Range(0.f, 0.95f), hertz = pitch.Hertz(fraction) * std::exp2(dice.Range(-0.8f, 0.8f));
+        const float fraction = dice.Range(0.f, 0.95f),
+                    hertz = pitch.Hertz(fraction) * std::exp2(dice.Range(-0.8f, 0.8f));
         const float ring = std::min(0.2f, 60.f / hertz);
         AddRinging(std::span(samples).subspan(size_t(fraction * float(count))), hertz, dice.Range(0.25f, 1.f), ring,
                    std::exp2(std::min(1.2f / ring, 60.f)));
@@ -132,8 +134,8 @@ Samples Bubbles(Arguments& arguments, const Curve& pitch, size_t count, Dice& di
 Samples Voice(Arguments& arguments, Samples track, Dice& dice) {
     static const std::map<char, std::array<float, 4>> vowels{
         // Three formants in Hz, and how open the mouth is.
-        {'a', {780, 1200, 2600, 1.f}}, {'A', {700, 1700, 2550, 1.f}}, {'e', {500, 1850, 2550, 0.8f}},
-        {'i', {310, 2250, 3000, 0.6f}}, {'o', {480, 850, 2500, 0.7f}}, {'u', {330, 760, 2400, 0.4f}},
+        {'a', {780, 1200, 2600, 1.f}},   {'A', {700, 1700, 2550, 1.f}}, {'e', {500, 1850, 2550, 0.8f}},
+        {'i', {310, 2250, 3000, 0.6f}},  {'o', {480, 850, 2500, 0.7f}}, {'u', {330, 760, 2400, 0.4f}},
         {'m', {250, 1000, 2300, 0.05f}},
     };
     std::array<Curve, 4> mouth;
@@ -157,7 +159,8 @@ Samples Voice(Arguments& arguments, Samples track, Dice& dice) {
     for (size_t i = 0; i < samples.size(); ++i) {
         if (i % controlStep == 0) {
             const float fraction = float(i) / float(samples.size());
-            for (size_t k = 0; k < formants.size(); ++k) formants[k].Tune(mouth[k].Linear(fraction) / size, 5.f + 2.f * float(k));
+            for (size_t k = 0; k < formants.size(); ++k)
+                formants[k].Tune(mouth[k].Linear(fraction) / size, 5.f + 2.f * float(k));
             open = mouth[3].Linear(fraction);
         }
         const Filter::Output first = formants[0].Step(samples[i]);
@@ -207,7 +210,9 @@ void ApplyEnvelope(Arguments& arguments, Samples& samples) {
     const Modulation tremolo(arguments, "tremolo");
 
     // Quarter sines keep the power of two overlapping noises constant.
-    const auto fade = [](float time, float length) { return time < length ? std::sin(tau / 4.f * time / length) : 1.f; };
+    const auto fade = [](float time, float length) {
+        return time < length ? std::sin(tau / 4.f * time / length) : 1.f;
+    };
     const auto gainAt = [&](size_t i) {
         const float time = float(i) / sampleRate;
         return fade(time, attack) * fade(float(samples.size() - i) / sampleRate, release) *
@@ -228,14 +233,16 @@ void ApplyFilters(Arguments& arguments, Samples& samples) {
     using Output = Filter::Output;
     const float q = ReadPositive(arguments, "q", 0.7f);
     const size_t length = samples.size();
-    for (const auto& [key, output] : {std::pair{"high", &Output::high}, {"band", &Output::band}, {"low", &Output::low}}) {
+    for (const auto& [key, output] :
+         {std::pair{"high", &Output::high}, {"band", &Output::band}, {"low", &Output::low}}) {
         const auto text = arguments.Option(key);
         if (!text) continue;
         const Curve cutoff = ReadPitches(arguments, *text);
         samples.resize(length + SampleCount(ringingTime));
         Filter filter(cutoff.Hertz(0.f), q);
         for (size_t i = 0; i < samples.size(); ++i) {
-            if (i % controlStep == 0 && cutoff.values.size() > 1) filter.Tune(cutoff.Hertz(float(i) / float(length)), q);
+            if (i % controlStep == 0 && cutoff.values.size() > 1)
+                filter.Tune(cutoff.Hertz(float(i) / float(length)), q);
             samples[i] = filter.Step(samples[i]).*output;
         }
     }

@@ -71,7 +71,8 @@ std::vector<Note> Score::ReadPart(Arguments& arguments, const std::vector<Line>&
         const float beat = float(i) * step;
         const float strength = i % stepsPerBar == 0 ? 1.f : beat == std::floor(beat) ? 0.9f : 0.78f;
         for (const std::string_view name : SplitAt(word, '+'))
-            notes.push_back({beat + float(i % 2) * swing * step, step, ReadKey(name, chords[i / stepsPerBar], octave, *line), strength});
+            notes.push_back({beat + float(i % 2) * swing * step, step,
+                             ReadKey(name, chords[i / stepsPerBar], octave, *line), strength});
     }
     return notes;
 }

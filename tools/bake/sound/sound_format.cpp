@@ -77,7 +77,8 @@ private:
     static void TrimSilence(std::span<Samples> channels) {
         constexpr float inaudible = 3e-4f;
         size_t end = channels[0].size();
-        while (end > 1 && std::abs(channels.front()[end - 1]) + std::abs(channels.back()[end - 1]) < 2.f * inaudible) --end;
+        while (end > 1 && std::abs(channels.front()[end - 1]) + std::abs(channels.back()[end - 1]) < 2.f * inaudible)
+            --end;
         for (Samples& channel : channels) channel.resize(end);
     }
 
@@ -87,7 +88,8 @@ private:
             Arguments arguments(line, variables, dice);
             const std::string& verb = arguments.Verb();
             if (verb == "let") {
-                for (const auto& [name, value] : arguments.RemainingOptions()) variables[name] = arguments.Number(value);
+                for (const auto& [name, value] : arguments.RemainingOptions())
+                    variables[name] = arguments.Number(value);
             } else if (verb == "reverb" || verb == "echo") {
                 const float mix = arguments.Number(arguments.Value("a mix"));
                 const float seconds = arguments.Number(arguments.Value("a time"));
@@ -155,7 +157,8 @@ void BakeSounds(Job& job) {
     Dice dice(0u);
     for (const Line& line : lines) {
         Arguments arguments(line, none, dice);
-        if (arguments.Verb() != "sound" && arguments.Verb() != "instrument") line.Fail("expected 'sound' or 'instrument'");
+        if (arguments.Verb() != "sound" && arguments.Verb() != "instrument")
+            line.Fail("expected 'sound' or 'instrument'");
         arguments.Flag("stereo");
         const std::string name = arguments.Value("a name");
         if (arguments.Verb() == "instrument") {
