@@ -27,6 +27,7 @@ CChunkGenerator& CBiomeController::GetRandomGenerator(CPosition2 column) {
 
     if (Engine::Random::Value() <= chanceToBiotopChange) {
         std::vector<EBiomeType> neighbours;
+        neighbours.reserve(std::size(CChunkGenerator::nearPositionsOneUnit));
         for (const CPosition2 offset : CChunkGenerator::nearPositionsOneUnit) {
             neighbours.push_back(BiomeOfCell(cell + offset));
         }

@@ -63,12 +63,14 @@ void Fields(auto& field, Is<CSerializedDayAction> auto& action) {
 
 std::vector<CSerializedList> WrapStatuses(const std::vector<std::vector<GeneratorStatus>>& columns) {
     std::vector<CSerializedList> lists;
+    lists.reserve(columns.size());
     for (const auto& column : columns) lists.push_back({column});
     return lists;
 }
 
 std::vector<std::vector<GeneratorStatus>> UnwrapStatuses(const std::vector<CSerializedList>& lists) {
     std::vector<std::vector<GeneratorStatus>> columns;
+    columns.reserve(lists.size());
     for (const CSerializedList& list : lists) columns.push_back(list.s);
     return columns;
 }

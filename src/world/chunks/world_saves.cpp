@@ -25,12 +25,14 @@ constexpr const char* kConvertingText = "Converting old save";
 
 std::vector<CPosition3> GetChestsPositions(const std::vector<CSerializedChest>& saved) {
     std::vector<CPosition3> cells;
+    cells.reserve(saved.size());
     for (const CSerializedChest& chest : saved) cells.emplace_back(chest.position);
     return cells;
 }
 
 std::vector<std::shared_ptr<CObjectChest>> GetChestObjects(const std::vector<CSerializedChest>& saved) {
     std::vector<std::shared_ptr<CObjectChest>> chests;
+    chests.reserve(saved.size());
     for (const CSerializedChest& chest : saved) chests.push_back(std::make_shared<CObjectChest>(chest));
     return chests;
 }
