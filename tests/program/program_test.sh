@@ -110,4 +110,45 @@ KillsWhileSavingLeaveAWorldThatLoads() {
     grep -q "$seed" "$data/Saves/Test/world" || fail "the world was replaced by a new one"
 }
 
+RaftAnswersTheMouseInAWindow() {
+    Xvfb -displayfd 3 -screen 0 640x360x24 3>display 2>/dev/null &
+    until [[ -s display ]]; do sleep 0.05; done
+    export DISPLAY=":$(<display)" SDL_VIDEODRIVER=x11
+    # The raft's menu says 1 each time it opens, a new game 2, the backpack 3 and a crafting panel 5.
+    said() { (($(grep -c "changeState$1\$" "$log") >= $2)); }
+    # Taps a place until the state has been said that often: a scene may still be loading at the first tap.
+    tap_until() {
+        for _ in {1..30}; do
+            xdotool mousemove "$3" "$4" click 1 sleep 1
+            said "$1" "$2" && return
+            kill -0 "$game" 2>/dev/null || fail "the program ended before state $1"
+        done
+        fail "state $1 never came $2 times"
+    }
+    start --size 640x360 --seed 1 --scene Select
+    tap_until 1 1 444 295
+    tap_until 2 1 155 175
+    tap_until 3 1 604 205
+    xdotool mousemove 572 66 click 1 sleep 0.5
+
+    # A drag turns the view to the workbench, which then offers its panel.
+    xdotool mousemove 320 200 mousedown 1
+    for x in {330..450..10}; do xdotool sleep 0.05 mousemove "$x" 210; done
+    xdotool mouseup 1 sleep 0.5
+    tap_until 5 1 415 183
+    xdotool mousemove 602 66 click 1 sleep 0.5
+
+    # Out through the game's menu and the raft's menu to the game select.
+    xdotool mousemove 616 22 click 1 sleep 1.5
+    tap_until 1 2 320 257
+    # Once only: where the home button was, the game select has its exit button. It shows its age badge again.
+    xdotool mousemove 610 27 click 1
+    for _ in {1..300}; do
+        (($(grep -c 'getAge' "$log") >= 2)) && break
+        sleep 0.1
+    done
+    (($(grep -c 'getAge' "$log") >= 2)) || fail "the game select never came back"
+    stop_with INT
+}
+
 "${@:2}"

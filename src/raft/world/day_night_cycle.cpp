@@ -79,6 +79,10 @@ Routine DayNightCycle::ChangeDay() {
     curDay->SetColor(Color::white);
 }
 
+void SleepSystem::OnStart() {
+    awakeText = textSleep->GetText();
+}
+
 void SleepSystem::Sleep() {
     DayNightCycle& clock = *DayNightCycle::instance;
     clock.sleepButton->SetActive(false);
@@ -104,7 +108,7 @@ Routine SleepSystem::SleepRoutine() {
     PlayerVitals::instance->oxygenSlider->SetFillAmount(1);
 
     co_await Wait(10);
-    textSleep->SetText("Sleep");
+    textSleep->SetText(awakeText);
     clock->isSleeping = true;
 }
 

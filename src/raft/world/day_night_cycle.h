@@ -54,12 +54,16 @@ public:
     Ref<Text> textSleep;
     Ref<Camera> mainCamera;
 
+    void OnStart() override;
+
     /// Only at night, and not again until ten seconds after waking.
     void Sleep();
 
 private:
     Routine SleepRoutine();
     void SetAsleep(bool asleep);
+
+    std::string awakeText;  ///< The label as authored, in the player's language, without the dots.
 };
 
 }  // namespace Raft

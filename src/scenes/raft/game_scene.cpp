@@ -178,7 +178,7 @@ void BuildSleepScreen(Game& game, const Widgets::Node& mainCanvas) {
     screen.Solid("UpperLid", Palette::dim, TopBand(0, 70));
     const Node strip = screen.Solid("LowerLid", Palette::dim, BottomBand(0, 90));
     strip.Picture("Moon", Icon::moon, At(-110, 0, 56, 56));
-    game.sleep.textSleep = strip.Label("Text", "Sleep", At(80, 0, 300, 60), 40, Ink::Light, Align::Left);
+    game.sleep.textSleep = strip.Label("Text", Say("睡觉", "Sleep"), At(80, 0, 300, 60), 40, Ink::Light, Align::Left);
     game.sleep.mainCanvas = mainCanvas;
     game.sleep.secCanvas = screen;
     game.sleep.camSec = camera;

@@ -8,6 +8,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/water_surface.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "fixtures/raft_test.h"
 #include "raft/effects/world_effects.h"
 #include "raft/items/item_use.h"
@@ -141,6 +142,9 @@ TEST_F(RaftWorld, LongFramesDoNotMissTheChangeOfSky) {
 
 TEST_F(RaftWorld, SleepIsForTheNightOnceAndEndsACast) {
     SleepSystem& sleep = The<SleepSystem>();
+    const std::string words = sleep.textSleep->GetText();
+    EXPECT_EQ(words, Clock().sleepButton->GetComponentInChildren<Text>(true)->GetText())
+        << "The sleep screen and its button say the same";
     sleep.Sleep();
     EXPECT_EQ(Clock().speed, 200);
 
@@ -163,6 +167,9 @@ TEST_F(RaftWorld, SleepIsForTheNightOnceAndEndsACast) {
     EXPECT_FALSE(IsUiShown("BlockBar"));
     sleep.Sleep();
     EXPECT_EQ(Clock().speed, 200);
+
+    RunFor(10);
+    EXPECT_EQ(sleep.textSleep->GetText(), words) << "The dots are gone";
 }
 
 TEST_F(RaftWorld, OpenedTreasureStaysOpenedButNotInANewGame) {
