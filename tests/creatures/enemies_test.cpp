@@ -56,9 +56,13 @@ TEST_F(Enemies, ByDayOneWithItsBackTurnedNoticesOnlyABlowAndOneThatIsToldToIgnor
 
     CNpcBase& held = Put(Type::Zombie, Cell(0, 0, 6));
     Npcs().IgnorePlayerFor(3);
-    RunFor(2.9f);
-    EXPECT_FALSE(held.IsFollowingOrAttacking());
-    RunFor(0.6f);
+    RunFor(1);
+    TapMenu("PauseButton");
+    RunFor(5);
+    TapMenu("Pause/Resume");
+    RunFor(1.8f);
+    EXPECT_FALSE(held.IsFollowingOrAttacking()) << "The pause menu has used up the time that the player was given";
+    RunFor(0.8f);
     EXPECT_EQ(held.MovingState(), Following);
 }
 
