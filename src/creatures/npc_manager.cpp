@@ -4,7 +4,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "framework/core/debug.h"
-#include "framework/core/timer.h"
 #include "player/physics_extensions.h"
 #include "shell/daycycle/day_controller.h"
 #include "shell/saves/save_records.h"
@@ -260,8 +259,17 @@ void CNpcManager::OnPause(bool pValue) {
 void CNpcManager::IgnorePlayerFor(float pDuration) {
     if (npcList.empty()) return;
     SetCanAttackAtPlayerToAllZombies(false);
-    const auto stop = [this] { StopIgnoringPlayer(); };
-    KorvoEngine::CTimerExtensionsForComponent::Timer(*this, stop, pDuration, true);
+    ignoring.Stop();
+    ignoring = StartRoutine(IgnoringRoutine(pDuration));
+}
+
+Routine CNpcManager::IgnoringRoutine(float duration) {
+    // The start help and the pause menu hold the creatures, so the grace must not run out behind them.
+    for (float left = duration; left > 0.f;) {
+        co_await NextFrame();
+        if (!Game().paused()) left -= Time::Delta();
+    }
+    StopIgnoringPlayer();
 }
 
 void CNpcManager::SetCanAttackAtPlayerToAllZombies(bool pValue) {

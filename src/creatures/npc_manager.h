@@ -62,7 +62,7 @@ public:
     void OnNightStart();
     void OnPause(bool pValue);
 
-    /// For that many seconds, enemies that are not after the player yet leave the player alone.
+    /// For that many seconds of play, enemies that are not after the player yet leave the player alone.
     void IgnorePlayerFor(float pDuration);
     void StopIgnoringPlayer() { SetCanAttackAtPlayerToAllZombies(true); }
     void SetCanAttackAtPlayerToAllZombies(bool pValue);
@@ -101,12 +101,14 @@ private:
     /// Whether the spawning loop draws again. Mind the sense: it is true for a place that is too far from the player.
     static bool PositionTooCloseToPlayer(Engine::Vector3 position);
     Engine::Routine SpawningRoutine();
+    Engine::Routine IgnoringRoutine(float duration);
     bool IsClearOfPlayerAndBed(ENpcType type, Engine::Vector3 position) const;
     /// Where the creature would stand on a spawning block; none when it cannot.
     std::optional<Engine::Vector3> FindSupport(ENpcType type, Engine::Vector3 position, bool fixHeight) const;
     /// Removes a creature that has appeared inside something, and is false then.
     bool OnNpcGenerated(CNpcBase& npc);
 
+    Engine::RoutineHandle ignoring;
     // The pools own the creatures, and outlive these lists.
     std::vector<CNpcBase*> npcList;
     Position2Map<std::vector<CNpcBase*>> npcToActivate;  ///< Parked creatures by the origin of their chunk column.

@@ -46,6 +46,17 @@ TEST_F(Enemies, EachKindComesForAPlayerInSightAndHurtsThroughTheBestArmor) {
     }
 }
 
+TEST_F(Enemies, NoneThatComesOnTheFirstDayKillsAPlayerWhoStandsStillWithinHalfAMinute) {
+    for (const auto& [type, spawnData] : CConfigNPC::NpcGeneratorData()) {
+        if (CConfigNPC::GetCategory(type) != ENpcCategory::Enemy || spawnData.minDaysCount > 1) continue;
+        Put(type, Cell(0, 0, 2));
+        ASSERT_TRUE(RunUntilPlayerIsHurt(5)) << ToString(type);
+        RunFor(20);
+        EXPECT_GE(Player().Health(), Player().MaxHealth() / 4) << ToString(type) << " is too quick a killer";
+        Reset();
+    }
+}
+
 TEST_F(Enemies, ByDayOneWithItsBackTurnedNoticesOnlyABlowAndOneThatIsToldToIgnoreWaits) {
     CNpcBase& unaware = Put(Type::Zombie, Cell(0, 0, 6), 0);
     RunFor(2);
@@ -56,9 +67,13 @@ TEST_F(Enemies, ByDayOneWithItsBackTurnedNoticesOnlyABlowAndOneThatIsToldToIgnor
 
     CNpcBase& held = Put(Type::Zombie, Cell(0, 0, 6));
     Npcs().IgnorePlayerFor(3);
-    RunFor(2.9f);
-    EXPECT_FALSE(held.IsFollowingOrAttacking());
-    RunFor(0.6f);
+    RunFor(1);
+    TapMenu("PauseButton");
+    RunFor(5);
+    TapMenu("Pause/Resume");
+    RunFor(1.8f);
+    EXPECT_FALSE(held.IsFollowingOrAttacking()) << "The pause menu has used up the time that the player was given";
+    RunFor(0.8f);
     EXPECT_EQ(held.MovingState(), Following);
 }
 

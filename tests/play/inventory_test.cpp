@@ -261,6 +261,10 @@ TEST_F(Backpack, EveryProductHasANameAndEveryScreenFits) {
         TapUi("Categories/Weapon");
         TapUi("ItemIronPickAxe");
         look("craft");
+        ASSERT_TRUE(IsUiShown("Tooltip")) << "The hint that the table is too far";
+        const Engine::Rect hint = Engine::RectTransform::Of(FindUi("Tooltip")).ScreenRect();
+        for (const char* tab : {"ArmorTab", "CraftTab", "InventoryTab", "MeltingTab"})
+            EXPECT_FALSE(hint.Overlaps(Engine::RectTransform::Of(FindUi(tab)).ScreenRect())) << tab << " at " << width;
         OpenTab("Melting");
         TapUi("Categories/Energy");
         TapUi("ItemPureCoal");

@@ -190,6 +190,8 @@ std::vector<Template> CreatureTemplates() {
         Animal<CChicken>({Chicken,        two,   {0.5f, 0.7f,  0.5f}, 1,    1,   4,     0.7f, 2.4f}),
 
         // The second line: armor, damage to the player and to others, weapon, reach, sight by day.
+        // The kinds of the first day deal about 3 a second, so that a new player who is set upon has half a minute
+        // to find where the blows come from.
         Enemy(           {Zombie,         two,   {0.6f, 1.8f,  0.6f}, 1,    2,   16,    0.9f, 3.4f},
                          {0,  4,  3, paw,   1.3f, 8.f}),
         Enemy(           {ZombieBasicPro, two,   {0.6f, 1.85f, 0.6f}, 1,    2,   24,    1.1f, 3.6f},
@@ -199,7 +201,7 @@ std::vector<Template> CreatureTemplates() {
         Enemy(           {FingerDog,      four,  {0.6f, 0.9f,  0.9f}, 1,    2,   8,     1.3f, 4.0f},
                          {0,  3,  3, paw,   1.1f, 8.f}),
         Enemy(           {Bear,           four,  {0.9f, 1.4f,  1.3f}, 1,    2,   24,    1.0f, 3.5f},
-                         {0,  8,  5, paw,   1.3f, 8.f}),
+                         {0,  5,  5, paw,   1.3f, 8.f}),
         Enemy<Archer>(   {Skeleton,       two,   {0.6f, 1.8f,  0.6f}, 1,    2,   16,    1.1f, 3.5f},
                          {0,  5,  3, paw,   9.f,  11.f}),
         Enemy<CSpider>(  {ZombieSpider,   four,  {0.8f, 1.5f,  0.9f}, 1,    2,   20,    1.2f, 3.7f},

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "framework/ui/object_switches.h"
+#include "framework/ui/tooltip_controller.h"
 #include "player/crafting/crafting_manager.h"
 #include "player/crafting/melting_manager.h"
 #include "player/inventory/armor_manager.h"
@@ -28,6 +29,22 @@ constexpr float paperTop = headerHeight - 8;
 /// A window grows half as fast as the screen: 537 high on the flattest one, 738 at 4:3.
 const Place windowPlace{{.5f, .255f}, {.5f, .745f}, {0, 0}, {bodyWidth + 2 * paperMargin, 268}};
 
+/// In play the hints stand above the crosshair. A window covers that part of the screen, and on the flattest screens
+/// its tabs and the top of its lists lie there, so while one is open the hints stand at the foot of the screen.
+void MoveHintsWhileOpen(const GameScene& scene, KorvoEngine::CMenuBase& menu) {
+    auto& strip = Engine::RectTransform::Of(*scene.game.tooltipController->object);
+    const Place inPlay{strip.AnchorMin(), strip.AnchorMax(), strip.AnchoredPosition(), strip.SizeDelta()};
+    const Place belowWindow = Bottom(0, 4, inPlay.sizeDelta.x, inPlay.sizeDelta.y);
+    const auto moveTo = [&strip](const Place& place) {
+        return [&strip, place] {
+            strip.SetAnchors(place.anchorMin, place.anchorMax);
+            strip.SetAnchoredPosition(place.position);
+        };
+    };
+    menu.OnMenuOpen.Add(&menu, moveTo(belowWindow));
+    menu.OnMenuClose.Add(&menu, moveTo(inPlay));
+}
+
 /// A hidden, dimmed screen of the non-pausing menu manager.
 template <class Menu, class Manager>
 Manager& AddScreen(const GameScene& scene, const Node& screen, ENonpauseMenu id) {
@@ -36,6 +53,7 @@ Manager& AddScreen(const GameScene& scene, const Node& screen, ENonpauseMenu id)
     menu.id = id;
     menu.overrideController = MenuAnimation();
     menu.OnMenuClose.Add(&manager, &Manager::OnClosed);
+    MoveHintsWhileOpen(scene, menu);
     scene.game.NonPauseMenuManager->menus.push_back(menu);
     scene.KeepFromPlayer(screen);
     screen.Hidden();
