@@ -10,8 +10,11 @@ namespace KorvoEngine {
 using namespace Engine;
 
 Quaternion ClampRotationAroundAxis(Quaternion rotation, int axis, float minimum, float maximum) {
-    Vector3 tangents = Vector3(rotation.x, rotation.y, rotation.z) / rotation.w;
-    const float angle = std::clamp(2 * radiansToDegrees * std::atan(tangents[axis]), minimum, maximum);
+    // The turn is about one axis. What rounding leaves on the other two is dropped: divided by a w near 0, as after a
+    // step past the limit, it would grow with every clamped step until the rotation is no number at all.
+    const float around = Vector3(rotation.x, rotation.y, rotation.z)[axis];
+    const float angle = std::clamp(2 * radiansToDegrees * std::atan(around / rotation.w), minimum, maximum);
+    Vector3 tangents = Axis::zero;
     tangents[axis] = std::tan(angle * degreesToRadians / 2);
     return Quaternion(1, tangents);
 }

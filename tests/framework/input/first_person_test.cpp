@@ -165,6 +165,14 @@ TEST_F(FirstPerson, TheViewStopsStraightUpAndDownHoweverHardItIsFlicked) {
     }
 }
 
+TEST_F(FirstPerson, ATwistLeftByRoundingDoesNotGrowAtTheLimit) {
+    // Setting a world rotation leaves such a trace; each step clamped at the limit used to multiply it.
+    view->SetLocalRotation(Euler(10, 0.001f, 0));
+    for (int flick = 0; flick < 20; ++flick) Drag({640, 60}, {640, 660}, frameTime);
+    EXPECT_THAT(view->Forward(), IsNear(Axis::up, 0.001f));
+    EXPECT_THAT(view->Right(), IsNear(Axis::right, 0.001f));
+}
+
 TEST_F(FirstPerson, OnlyTheFirstFingerBesideTheControlsLooks) {
     Drag(UiPosition("Jump"), middle);
     PressFinger(middle, 0);
