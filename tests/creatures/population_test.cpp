@@ -4,6 +4,7 @@
 #include "creatures/enemy_npc.h"
 #include "engine/physics/rigidbody.h"
 #include "tables/layers.h"
+#include "world/chunks/chunk.h"
 
 namespace Vornhold {
 namespace {
@@ -26,6 +27,16 @@ protected:
 
     static float FromPlayer(const CNpcBase* npc) { return Distance(npc->Position(), Player().BottomPosition()); }
 
+    /// Whether the ground of the cell's column has been made. Beyond the ring that the world makes around the player
+    /// there is no more than what a tree or ruin beside it reaches into, which holds nobody up.
+    static bool IsGenerated(CPosition3 cell) {
+        for (int y = 0; y < World().MaxWorldSizeBlocks().y; y += CChunk::CHUNK_SIZE) {
+            const CChunk* chunk = World().GetChunkByWorldPosition({cell.x, y, cell.z});
+            if (chunk && chunk->processed) return true;
+        }
+        return false;
+    }
+
     /// Plays for a second, and fails when a walker is in the ground, falls deep, or has long been in the air.
     void WatchWalkers() {
         for (int look = 0; look < looksPerSecond; ++look) {
@@ -34,7 +45,7 @@ protected:
             for (const CNpcBase* npc : Npcs().NpcList()) {
                 if (!npc->IsActive() || npc->Dead() || npc->movingType == EMovingType::Flying) continue;
                 const CPosition3 cell(npc->CenterPosition());
-                if (!World().GetHighestBlock(cell.x, cell.z)) offTheEdge.insert(npc);
+                if (!IsGenerated(cell)) offTheEdge.insert(npc);
                 if (offTheEdge.contains(npc)) continue;
 
                 const CBlock* around = World().GetBlock(cell, true);
@@ -51,7 +62,7 @@ protected:
 private:
     static constexpr int looksPerSecond = 10;
     std::map<const CNpcBase*, int> looksAloft;
-    std::set<const CNpcBase*> offTheEdge;  ///< They have run off the loaded world, far out in the fog.
+    std::set<const CNpcBase*> offTheEdge;  ///< They have run off the made world, far out in the fog.
 };
 
 TEST_F(Population, EveryKindHasItsModelClipsAndHitBoxesAndStandsOnTheGround) {

@@ -164,18 +164,33 @@ bool CStorage::LoadChunk(CWorld& world, CPosition3 origin, ESource source, bool 
     return record.has_value();
 }
 
+void CStorage::SQueuedChunkWrites::Add(CPosition3 origin, int change) {
+    const std::scoped_lock lock(mutex);
+    if ((counts[origin] += change) <= 0) counts.erase(origin);
+}
+
+bool CStorage::SQueuedChunkWrites::Contains(CPosition3 origin) {
+    const std::scoped_lock lock(mutex);
+    return counts.contains(origin);
+}
+
 std::optional<SChunkRecord> CStorage::LoadChunkFromDisk(CPosition3 origin, const SChunkFolder& folder) {
-    // No wait for the worker here: a chunk stays in the world until its write has ended.
+    // A chunk stays in the world until its write has ended, but the world reads the file of a loaded chunk again when
+    // it makes the column around it. Only then is there a write to wait for.
+    if (queuedChunkWrites->Contains(origin)) Drain();
     return ReadChunk(ActiveFolder(folder.worldName, folder.isSave), origin, folder);
 }
 
 void CStorage::SaveChunk(CPosition3 origin, SChunkRecord record, const SChunkFolder& folder, bool async,
                          std::function<void(bool written)> done) {
     if (!MayWrite()) return done(false);
+    queuedChunkWrites->Add(origin, 1);
     Write(async, [chunk = CSerializedChunk(std::move(record), folder.binary, folder.compression),
-                  place = ActiveFolder(folder.worldName, folder.isSave), origin, done = std::move(done)] {
+                  place = ActiveFolder(folder.worldName, folder.isSave), origin, done = std::move(done),
+                  queued = queuedChunkWrites] {
         const std::string file = GetChunkFileName(origin);
         const bool written = WriteFile(chunk, place, file, "tmp_" + file);
+        queued->Add(origin, -1);
         done(written);
         return written;
     });

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,8 +123,18 @@ private:
     template <class Record>
     bool LoadRecord(const std::string& folder, const char* file, const char* what, const Restore<Record>& restore);
 
+    /// How many queued writes each chunk file still waits for. Shared with the writes, which count themselves out.
+    struct SQueuedChunkWrites {
+        std::mutex mutex;
+        Position3Map<int> counts;
+
+        void Add(CPosition3 origin, int change);
+        bool Contains(CPosition3 origin);
+    };
+
     std::string persistentDataPath;
     Engine::Ref<KorvoEngine::CThreadController> threadManager;
+    std::shared_ptr<SQueuedChunkWrites> queuedChunkWrites = std::make_shared<SQueuedChunkWrites>();
     std::string actualWorldFolderName;
     bool loadFailed = false;  ///< The current world is only half there, and must not replace its files.
 };

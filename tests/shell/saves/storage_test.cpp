@@ -138,6 +138,11 @@ TEST_F(Storage, NothingOvertakesAQueuedWrite) {
     store->Drain();
     EXPECT_EQ(store->LoadChunkFromDisk(origin, folder), ChunkOf(EBlockType::Gold));
 
+    // The world reads the file of a chunk that it still holds, while that chunk's last write may be queued.
+    SlowWorker();
+    store->SaveChunk(origin, ChunkOf(EBlockType::Sand), folder, async, [](bool) {});
+    EXPECT_EQ(store->LoadChunkFromDisk(origin, folder), ChunkOf(EBlockType::Sand));
+
     SlowWorker();
     store->SaveGame(GameOnDay(3), "A", save, async);
     StopApp();
