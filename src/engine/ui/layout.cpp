@@ -15,6 +15,10 @@ void PutInCell(RectTransform& child, Vector2 cellStart, Vector2 cellSize, Vector
 
 }  // namespace
 
+Layout::Layout(Kind kind) : kind(kind) {
+    if (!rectTransform->layout) rectTransform->layout = this;
+}
+
 void Layout::Arrange() {
     RectTransform& own = *rectTransform;
     std::vector<RectTransform*> children;
@@ -22,7 +26,7 @@ void Layout::Arrange() {
     for (Transform* node : transform->Children()) {
         auto* child = node->object->IsActiveSelf() ? node->object->GetComponent<RectTransform>() : nullptr;
         if (!child) continue;
-        if (auto* inner = node->object->GetComponent<Layout>(); inner && inner->fitContent) inner->Arrange();
+        if (auto* inner = child->FindLayout(); inner && inner->fitContent) inner->Arrange();
         Vector2 size = child->Size();
         if (stretchChildren && kind != Kind::Grid) {
             const int across = kind == Kind::Row ? 1 : 0;

@@ -13,7 +13,7 @@ public:
         Grid,  ///< Left to right, then down, in cells of the largest child's size.
     };
 
-    explicit Layout(Kind kind = Kind::Column) : kind(kind) {}
+    explicit Layout(Kind kind = Kind::Column);
 
     Kind kind;
     Vector2 spacing{0.f, 0.f};

@@ -5,6 +5,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 
 namespace Engine {
 namespace {
@@ -151,6 +152,12 @@ void RectTransform::Place(const Rect& parent) {
     AdoptPosition(parent);
     placedAt = AnchorPoint(parent) + anchoredPosition;
     transform->SetLocalPosition({placedAt, transform->LocalPosition().z});
+}
+
+Layout* RectTransform::FindLayout() {
+    // Only when the first one is gone can another layout on the object take its place.
+    if (layout.IsSet() && !layout) layout = object->GetComponent<Layout>();
+    return layout;
 }
 
 }  // namespace Engine

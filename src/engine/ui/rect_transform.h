@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Canvas;
+class Layout;
 
 /// The rectangle of a UI object, kept beside its ordinary `Transform`.
 ///
@@ -65,8 +66,12 @@ public:
 
     void OnParentChanged() override { Place(ParentRect()); }
 
+    /// The first layout on the same object, or null.
+    Layout* FindLayout();
+
 private:
     friend class Canvas;
+    friend class Layout;
     friend class UiScene;
 
     Rect ParentRect() const;
@@ -79,6 +84,7 @@ private:
     bool CoversScreen() const;
 
     Ref<Canvas> canvas;  ///< On the same object.
+    Ref<Layout> layout;  ///< Set by the layout when it is made: the frame's arranging asks for it on every object.
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

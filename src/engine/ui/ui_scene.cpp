@@ -54,7 +54,7 @@ void UiScene::Arrange(Canvas& canvas) {
 void UiScene::Arrange(Transform& node, Rect parent) {
     if (auto* rect = node.object->GetComponent<RectTransform>()) {
         rect->Place(parent);
-        if (auto* layout = node.object->GetComponent<Layout>(); layout && layout->IsEnabled()) layout->Arrange();
+        if (auto* layout = rect->FindLayout(); layout && layout->IsEnabled()) layout->Arrange();
         parent = rect->LocalRectIn(parent);
     }
     for (Transform* child : node.Children())

@@ -18,6 +18,7 @@ class MeshCollider;
 
 namespace Vornhold {
 
+class CChunkShading;
 class CTorchLight;
 class CWorld;
 
@@ -36,6 +37,9 @@ public:
 
     Engine::Ref<Engine::MeshCollider> meshCollider;
     Engine::Ref<Engine::BoxCollider> mainBoxCollider;  ///< Over the whole chunk: for a solid or a hidden one.
+    /// The shading on the same object, which sets it. Neighbours ask for it often, and the object holds a collider
+    /// for each block with a box, so a search through its components would be slow.
+    CChunkShading* shading = nullptr;
 
     CPosition3 position;  ///< The origin in world blocks: a multiple of 10 on each axis.
     int blocksCount = 0;  ///< Cells that are not empty.

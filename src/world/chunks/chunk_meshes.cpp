@@ -30,7 +30,7 @@ void CChunk::UpdateMesh() {
     SetMesh(*sharedData, true);
     SetColliders(*sharedData);
     visible = true;
-    object->Require<CChunkShading>().OnMeshed(firstUpdate);
+    shading->OnMeshed(firstUpdate);
 
     if (std::exchange(firstUpdate, false)) world->Host().OnChunkLoaded(position);
 }

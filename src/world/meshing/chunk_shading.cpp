@@ -37,8 +37,7 @@ public:
         return columns[cell.x][cell.z] >> (cell.y - 1 + kSize);
     }
 
-private:
-    std::uint32_t columns[kSize + 2][kSize + 2]{};
+    std::array<std::array<std::uint32_t, kSize + 2>, kSize + 2> columns{};
 };
 
 /// From 0 to 1, and the same for all faces that meet at a corner of the grid.
@@ -106,6 +105,7 @@ void LightPlantsAndTorchesFromAbove(Engine::Mesh& mesh) {
 
 void CChunkShading::OnCreate() {
     chunk = &object->Require<CChunk>();
+    chunk->shading = this;
     SetEnabled(false);
 }
 
@@ -114,11 +114,12 @@ void CChunkShading::ForEachNearby(Visit visit) {
     for (int i = 0; i < 27; ++i) {
         const CPosition3 offset(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
         const CChunk* other = chunk->World().GetChunkByChunkPosition(chunk->position, offset);
-        if (other && (other->visible || other->Hidden())) visit(offset, other->object->Require<CChunkShading>());
+        if (other && (other->visible || other->Hidden())) visit(offset, *other->shading);
     }
 }
 
 void CChunkShading::OnMeshed(bool isFirstSinceInit) {
+    paintedAround.reset();
     if (const auto& mesh = chunk->meshRenderer->mesh) {
         LightPlantsAndTorchesFromAbove(*mesh);
         meshedTriangles = mesh->Triangles();
@@ -165,6 +166,7 @@ void CChunkShading::Paint() {
                            other.chunk->Hidden() ? kFullColumn : other.cubes[x][z]);
         }
     });
+    if (std::exchange(paintedAround, around.columns) == around.columns) return;
 
     std::vector<Engine::Color> colors(mesh->Vertices().size());
     for (std::size_t i = 0; i < colors.size(); ++i) {

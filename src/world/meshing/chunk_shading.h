@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -25,6 +26,9 @@ public:
 private:
     /// By [x][z]; bit y is set where a cube keeps the light out.
     using Columns = std::array<std::array<std::uint16_t, CChunk::CHUNK_SIZE>, CChunk::CHUNK_SIZE>;
+    /// The same for the chunk and a rim of one cell around it, by [x + 1][z + 1], with three chunks in each column:
+    /// bits 0 to 9 hold the chunks below, 10 to 19 the chunk's own level, 20 to 29 the chunks above.
+    using Rim = std::array<std::array<std::uint32_t, CChunk::CHUNK_SIZE + 2>, CChunk::CHUNK_SIZE + 2>;
 
     /// Calls `visit(offset, shading)` for this chunk and each meshed or hidden one of the 26 around it.
     template <class Visit>
@@ -36,6 +40,9 @@ private:
     CPosition3 origin;  ///< Where the chunk stood when `cubes` was taken.
     Columns cubes{};
     std::vector<int> meshedTriangles;  ///< The buried ones too.
+    /// What the colours were painted against, while the mesh has stayed the same. Against the same cubes a repaint
+    /// would give the same colours, as when a chunk of air comes in next door.
+    std::optional<Rim> paintedAround;
     int framesToWait = 0;
 };
 

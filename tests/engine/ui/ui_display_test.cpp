@@ -68,6 +68,21 @@ TEST_F(UiDisplay, AGridWrapsSkipsHiddenChildrenAndFitsItsContent) {
     EXPECT_EQ(UiPosition("C"), Vector2(585, 305));
 }
 
+TEST_F(UiDisplay, ASecondLayoutOnAnObjectTakesOverWhenTheFirstIsGone) {
+    Layout& row = Add<Layout>(*canvas, "Row", {}, {400, 400});
+    row.kind = Layout::Kind::Row;
+    row.object->AddComponent<Layout>(Layout::Kind::Column);
+    for (const char* name : {"A", "B"}) Add<Image>(row, name);
+    RunFrames();
+    EXPECT_GT(UiPosition("B").x, UiPosition("A").x);
+    EXPECT_EQ(UiPosition("B").y, UiPosition("A").y);
+
+    row.Destroy();
+    RunFrames(2);
+    EXPECT_EQ(UiPosition("B").x, UiPosition("A").x);
+    EXPECT_LT(UiPosition("B").y, UiPosition("A").y);
+}
+
 TEST_F(UiDisplay, LinesBreakWhereAReaderExpects) {
     const struct {
         std::u32string text;
