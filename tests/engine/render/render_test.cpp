@@ -279,6 +279,30 @@ TEST_F(Drawing, PngFilesKeepTheirRowsAndSettings) {
     EXPECT_ANY_THROW(Texture::Decode("not a picture"));
 }
 
+// Once drawn, a picture from a file keeps only the file in memory and reads its pixels back from the device.
+TEST_F(Drawing, APictureFromAFileKeepsItsPixelsAfterItIsDrawn) {
+    const auto file = DataFolder() / "four.png";
+    ASSERT_TRUE(FourColors()->SavePng(file));
+    const auto texture = Texture::Decode(Files::Read(file).value());
+    const auto show = [&] { Show(Primitives::Quad(), {0, 0, 2}, Material::Unlit(texture)); };
+    show();
+    EXPECT_THAT(At({-.25f, -.25f, 2}), IsColor(red));
+    EXPECT_EQ(texture->Cut(1, 0, 1, 1)->GetPixel(0, 0), Color::green);
+
+    StopApp();
+    SetUp();
+    show();
+    EXPECT_EQ(texture->Cut(0, 1, 1, 1)->GetPixel(0, 0), Color::blue) << "the old device is gone";
+    EXPECT_THAT(At({.25f, -.25f, 2}), IsColor(green)) << "and the new one gets the pixels";
+    EXPECT_EQ(texture->Cut(1, 0, 1, 1)->GetPixel(0, 0), Color::green);
+
+    EXPECT_EQ(texture->GetPixel(1, 1).a, 0.f);
+    texture->SetPixel(0, 0, Color::blue);
+    EXPECT_THAT(At({-.25f, -.25f, 2}), IsColor(blue));
+    EXPECT_EQ(texture->GetPixel(1, 0), Color::green) << "a changed picture stays whole";
+    EXPECT_EQ(texture->Cut(0, 0, 1, 1)->GetPixel(0, 0), Color::blue);
+}
+
 TEST(PrimitiveMeshes, AreWoundToMatchTheirNormals) {
     for (const auto& mesh :
          {Primitives::Quad(), Primitives::Plane({2, 3}), Primitives::Cube(), Primitives::Capsule()}) {

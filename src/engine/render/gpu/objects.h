@@ -39,6 +39,8 @@ private:
 struct TextureObject {
     /// Sends rows `from` up to `to`; everything the first time.
     void Upload(const Texture& source, int from, int to);
+    /// Copies a block of the largest level into `rows`, bottom row first, four bytes a pixel.
+    void Read(int x, int y, int width, int height, std::span<std::uint8_t> rows) const;
 
     Handle texture;
     Handle framebuffer;  ///< Once something has drawn into it.
