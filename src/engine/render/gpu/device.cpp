@@ -209,8 +209,13 @@ void Device::BindTexture(int unit, const Handle& texture) {
 void Device::Draw(const MeshObject& mesh, IndexRange range) {
     if (range.count == 0) return;
     glBindVertexArray(mesh.vertexArray.Name());
-    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
+    const void* offset = reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t));
+    if (range.highest >= range.lowest) {
+        glDrawRangeElements(GL_TRIANGLES, static_cast<GLuint>(range.lowest), static_cast<GLuint>(range.highest),
+                            range.count, GL_UNSIGNED_INT, offset);
+    } else {
+        glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, offset);
+    }
     ++stats.drawCalls;
     stats.triangles += range.count / 3;
 }
