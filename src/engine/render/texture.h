@@ -12,8 +12,9 @@
 namespace Engine {
 
 namespace Gpu {
+class Device;
 struct TextureObject;
-}
+}  // namespace Gpu
 
 enum class TextureFormat : std::uint8_t {
     Rgba,
@@ -77,6 +78,8 @@ public:
     Gpu::TextureObject& OnDevice() const;
 
 private:
+    friend class Gpu::Device;  // Reads the picture on the screen straight into a texture's pixels.
+
     std::size_t Offset(int x, int y) const {
         return (std::size_t(y) * width + x) * (format == TextureFormat::Rgba ? 4 : 1);
     }

@@ -106,11 +106,11 @@ void Device::CopyTargetTo(const Texture& texture) {
 
 std::shared_ptr<Texture> Device::Read(const Texture* texture) {
     SetTarget(texture);
-    std::vector<std::uint8_t> bytes(std::size_t{4} * targetSize.x * targetSize.y);
+    auto picture = std::make_shared<Texture>(targetSize.x, targetSize.y);
+    std::vector<std::uint8_t>& bytes = picture->bytes;
     glReadPixels(0, 0, targetSize.x, targetSize.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
     for (std::size_t i = 3; i < bytes.size(); i += 4) bytes[i] = 255;
-    auto picture = std::make_shared<Texture>(targetSize.x, targetSize.y);
-    picture->SetPixels(0, 0, targetSize.x, targetSize.y, bytes);
+    picture->MarkChanged(0, targetSize.y);
     SetTarget(nullptr);
     return picture;
 }
