@@ -62,6 +62,31 @@ std::vector<Gpu::Facing> GroupByFacing(std::span<const Vector3> vertices, std::v
     return facings;
 }
 
+/// Renumbers the vertices in the order in which the triangles first use them, and leaves out those that none uses. A
+/// software rasteriser transforms every vertex between the lowest and the highest that a draw uses, so the vertices of
+/// each facing must lie together for the facings that are skipped to cost nothing.
+std::vector<Gpu::Vertex> InOrderOfUse(std::span<const Gpu::Vertex> vertices, std::span<std::uint32_t> indices) {
+    constexpr std::uint32_t unused = ~0u;
+    std::vector<std::uint32_t> renumbered(vertices.size(), unused);
+    std::vector<Gpu::Vertex> ordered;
+    ordered.reserve(vertices.size());
+    for (std::uint32_t& index : indices) {
+        if (renumbered[index] == unused) {
+            renumbered[index] = static_cast<std::uint32_t>(ordered.size());
+            ordered.push_back(vertices[index]);
+        }
+        index = renumbered[index];
+    }
+    return ordered;
+}
+
+void FindVertexBounds(Gpu::IndexRange& range, std::span<const std::uint32_t> indices) {
+    if (range.count == 0) return;
+    const auto [lowest, highest] = std::ranges::minmax(indices.subspan(range.first, range.count));
+    range.lowest = static_cast<int>(lowest);
+    range.highest = static_cast<int>(highest);
+}
+
 }  // namespace
 
 Mesh::Mesh() = default;
@@ -175,8 +200,12 @@ Gpu::MeshObject& Mesh::OnDevice() const {
     }
     InsetUvs(packed, indices);
     device->facings.clear();
-    if (SubMeshCount() == 1 && indices.size() >= indicesWorthGrouping)
+    if (SubMeshCount() == 1 && indices.size() >= indicesWorthGrouping) {
         device->facings = GroupByFacing(vertices, indices);
+        packed = InOrderOfUse(packed, indices);
+        for (Gpu::Facing& facing : device->facings) FindVertexBounds(facing.range, indices);
+    }
+    for (Gpu::IndexRange& range : device->subMeshes) FindVertexBounds(range, indices);
     device->Upload(packed, indices);
     return *device;
 }

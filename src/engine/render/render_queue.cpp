@@ -159,8 +159,8 @@ void RenderQueue::DrawMesh(const Item& item) {
     Gpu::IndexRange run;
     for (const Gpu::Facing& facing : mesh.facings) {
         if (glm::dot(facing.normal, eye) < facing.rearmost) continue;
-        if (run.first + run.count != facing.range.first) device.Draw(mesh, std::exchange(run, {facing.range.first, 0}));
-        run.count += facing.range.count;
+        if (run.first + run.count != facing.range.first) device.Draw(mesh, std::exchange(run, {facing.range.first}));
+        run.Extend(facing.range);
     }
     device.Draw(mesh, run);
 }

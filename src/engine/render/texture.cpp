@@ -44,19 +44,28 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view png, std::string_view 
                             settings.value("maxLevel", Sampling{}.maxLevel)};
     const auto border = settings.value("border", std::array<float, 4>{});
 
-    int width = 0, height = 0, channels = 0;
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rows = DecodeRows(png, width, height);
+    auto texture = std::make_shared<Texture>(width, height, sampling);
+    texture->bytes = std::move(rows);
+    texture->source = png;
+    texture->border = {border[0], border[1], border[2], border[3]};
+    return texture;
+}
+
+std::vector<std::uint8_t> Texture::DecodeRows(std::string_view png, int& width, int& height) {
+    int channels = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()), &width,
                               &height, &channels, 4),
         stbi_image_free);
     if (!pixels) throw std::runtime_error("not a PNG picture");
-
-    auto texture = std::make_shared<Texture>(width, height, sampling);
+    const std::size_t rowSize = std::size_t{4} * width;
+    std::vector<std::uint8_t> rows(rowSize * height);
     for (int y = 0; y < height; ++y) {
-        texture->SetPixels(0, height - 1 - y, width, 1, {pixels.get() + texture->Offset(0, y), texture->Offset(0, 1)});
+        std::copy_n(pixels.get() + rowSize * y, rowSize, rows.data() + rowSize * (height - 1 - y));
     }
-    texture->border = {border[0], border[1], border[2], border[3]};
-    return texture;
+    return rows;
 }
 
 std::shared_ptr<Texture> Texture::Solid(Color color) {
@@ -86,7 +95,7 @@ const std::shared_ptr<Texture>& Texture::SoftDisc() {
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    const std::uint8_t* pixel = &bytes[Offset(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1))];
+    const std::uint8_t* pixel = &Readable()[Offset(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1))];
     if (format == TextureFormat::Alpha) return Color::white.WithAlpha(pixel[0] / 255.f);
     return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};
 }
@@ -94,7 +103,7 @@ Color Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     const std::array<std::uint8_t, 4> packed = Gpu::Pack(color);
-    std::ranges::copy(std::span(packed).last(Offset(1, 0)), &bytes[Offset(x, y)]);
+    std::ranges::copy(std::span(packed).last(Offset(1, 0)), &Readable()[Offset(x, y)]);
     MarkChanged(y, y + 1);
 }
 
@@ -102,6 +111,7 @@ void Texture::SetPixels(int x, int y, int blockWidth, int blockHeight, std::span
     CheckBlock(x, y, blockWidth, blockHeight);
     const std::size_t rowSize = Offset(blockWidth, 0);
     if (rows.size() < rowSize * blockHeight) throw std::invalid_argument("Too few pixels for the block");
+    Readable();
     for (int row = 0; row < blockHeight; ++row) {
         std::ranges::copy(rows.subspan(row * rowSize, rowSize), bytes.data() + Offset(x, y + row));
     }
@@ -111,6 +121,12 @@ void Texture::SetPixels(int x, int y, int blockWidth, int blockHeight, std::span
 std::shared_ptr<Texture> Texture::Cut(int x, int y, int blockWidth, int blockHeight) const {
     CheckBlock(x, y, blockWidth, blockHeight);
     auto copy = std::make_shared<Texture>(blockWidth, blockHeight, Sampling{sampling.filter}, format);
+    // A tile of an atlas that is on the device alone comes from there, so that the whole atlas stays out of memory.
+    if (released && device->texture) {
+        device->Read(x, y, blockWidth, blockHeight, copy->bytes);
+        copy->MarkChanged(0, blockHeight);
+        return copy;
+    }
     for (int row = 0; row < blockHeight; ++row) {
         copy->SetPixels(0, row, blockWidth, 1, Bytes().subspan(Offset(x, y + row)));
     }
@@ -119,15 +135,41 @@ std::shared_ptr<Texture> Texture::Cut(int x, int y, int blockWidth, int blockHei
 
 bool Texture::SavePng(const std::string& file) const {
     // A negative stride walks the rows from the top down, as the file has them.
-    return stbi_write_png(file.c_str(), width, height, static_cast<int>(Offset(1, 0)), &bytes[Offset(0, height - 1)],
+    return stbi_write_png(file.c_str(), width, height, static_cast<int>(Offset(1, 0)), &Bytes()[Offset(0, height - 1)],
                           -static_cast<int>(Offset(0, 1))) != 0;
 }
 
 Gpu::TextureObject& Texture::OnDevice() const {
     if (!device) device = std::make_unique<Gpu::TextureObject>();
-    if (!device->texture || changedFrom < changedTo) device->Upload(*this, changedFrom, changedTo);
+    if (!device->texture || changedFrom < changedTo) {
+        // A new graphics context has none of the old one's pixels.
+        if (released && !device->texture) Restore();
+        released = false;
+        device->Upload(*this, changedFrom, changedTo);
+    }
     changedFrom = changedTo = 0;
+    if (!source.empty() && !released) {
+        released = true;
+        std::vector<std::uint8_t>().swap(bytes);
+    }
     return *device;
+}
+
+std::vector<std::uint8_t>& Texture::Readable() const {
+    Restore();
+    std::string().swap(source);
+    return bytes;
+}
+
+void Texture::Restore() const {
+    if (!std::exchange(released, false)) return;
+    int decodedWidth = 0, decodedHeight = 0;
+    if (!device->texture) {
+        bytes = DecodeRows(source, decodedWidth, decodedHeight);
+        return;
+    }
+    bytes.resize(Offset(0, height));
+    device->Read(0, 0, width, height, bytes);
 }
 
 void Texture::CheckBlock(int x, int y, int blockWidth, int blockHeight) const {

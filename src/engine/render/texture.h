@@ -12,8 +12,9 @@
 namespace Engine {
 
 namespace Gpu {
+class Device;
 struct TextureObject;
-}
+}  // namespace Gpu
 
 enum class TextureFormat : std::uint8_t {
     Rgba,
@@ -31,7 +32,9 @@ struct Sampling {
 };
 
 /// A picture, kept in main memory and sent to the graphics device when it is next drawn after a change.
-/// Row 0 and v = 0 are at the bottom. `Resources::Load<Texture>("Folder/Name")` reads "Folder/Name.png".
+/// A picture read from a file keeps only its file in main memory once it is on the device, as long as nothing reads or
+/// changes its pixels; the first that does brings them back for good. Row 0 and v = 0 are at the bottom.
+/// `Resources::Load<Texture>("Folder/Name")` reads "Folder/Name.png".
 class Texture {
 public:
     /// Starts fully transparent.
@@ -58,8 +61,11 @@ public:
     void SetPixel(int x, int y, Color color);
     /// Replaces a block of pixels by tightly packed rows in the texture's format. The first row lands on row `y`.
     void SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> rows);
-    /// All rows, bottom first.
-    std::span<const std::uint8_t> Bytes() const { return bytes; }
+    /// All rows, bottom first. Valid until the texture is next drawn or changed.
+    std::span<const std::uint8_t> Bytes() const {
+        Restore();
+        return bytes;
+    }
     /// A new texture with a copy of a block of pixels. Throws when the block is not inside the picture.
     std::shared_ptr<Texture> Cut(int x, int y, int blockWidth, int blockHeight) const;
     /// False when the file could not be written.
@@ -72,17 +78,27 @@ public:
     Gpu::TextureObject& OnDevice() const;
 
 private:
+    friend class Gpu::Device;  // Reads the picture on the screen straight into a texture's pixels.
+
     std::size_t Offset(int x, int y) const {
         return (std::size_t(y) * width + x) * (format == TextureFormat::Rgba ? 4 : 1);
     }
     void CheckBlock(int x, int y, int blockWidth, int blockHeight) const;
     void MarkChanged(int firstRow, int endRow);
+    /// The pixels, which stay in main memory from now on.
+    std::vector<std::uint8_t>& Readable() const;
+    /// Brings back the pixels that went to the device alone.
+    void Restore() const;
+    /// The rows of a PNG file in the order of `bytes`.
+    static std::vector<std::uint8_t> DecodeRows(std::string_view png, int& width, int& height);
 
     int width;
     int height;
     Sampling sampling;
     TextureFormat format;
-    std::vector<std::uint8_t> bytes;
+    mutable std::vector<std::uint8_t> bytes;
+    mutable std::string source;  ///< The PNG that the pixels came from, while they may leave main memory.
+    mutable bool released = false;
     mutable std::unique_ptr<Gpu::TextureObject> device;
     mutable int changedFrom = 0;  ///< The rows that the device has not seen yet.
     mutable int changedTo = 0;

@@ -21,7 +21,9 @@ namespace Engine {
 namespace {
 
 constexpr const char* fontPattern = "WenQuanYi Micro Hei:lang=zh-cn";
-constexpr int atlasSize = 2048;
+constexpr int atlasSize = 2048;  ///< The width of the atlas in pixels, and its greatest height.
+/// Most screens need a few hundred glyphs, which fit in a fraction of the largest atlas.
+constexpr int firstAtlasHeight = 256;
 constexpr int glyphMargin = 1;  // Clear pixels around a glyph, so that filtering fades out instead of cutting.
 constexpr float boldEms = 0.034f;
 
@@ -101,10 +103,21 @@ Font::Glyph Font::GetGlyph(const GlyphKey& key) {
 }
 
 void Font::StartAtlas() {
-    atlas = std::make_shared<Texture>(atlasSize, atlasSize, Sampling{.filter = TextureFilter::Linear},
+    atlas = std::make_shared<Texture>(atlasSize, firstAtlasHeight, Sampling{.filter = TextureFilter::Linear},
                                       TextureFormat::Alpha);
     glyphs.clear();
     shelfX = shelfY = shelfHeight = 0;
+}
+
+void Font::GrowAtlas() {
+    const int height = atlas->Height();
+    auto taller = std::make_shared<Texture>(atlasSize, 2 * height, atlas->GetSampling(), TextureFormat::Alpha);
+    taller->SetPixels(0, 0, atlasSize, height, atlas->Bytes());
+    for (auto& [id, glyph] : glyphs) {
+        glyph.uv.y *= 0.5f;
+        glyph.uv.height *= 0.5f;
+    }
+    atlas = std::move(taller);
 }
 
 Font::Glyph Font::Rasterize(const GlyphKey& key) {
@@ -134,7 +147,8 @@ Font::Glyph Font::Rasterize(const GlyphKey& key) {
         shelfY += shelfHeight;
         shelfX = shelfHeight = 0;
     }
-    if (shelfY + height > atlasSize) StartAtlas();
+    while (shelfY + height > atlas->Height() && atlas->Height() < atlasSize) GrowAtlas();
+    if (shelfY + height > atlas->Height()) StartAtlas();
 
     std::vector<std::uint8_t> bottomFirst(columns * rows);
     for (int row = 0; row < rows; ++row) {
@@ -143,11 +157,11 @@ Font::Glyph Font::Rasterize(const GlyphKey& key) {
     }
     atlas->SetPixels(shelfX + glyphMargin, shelfY + glyphMargin, columns, rows, bottomFirst);
 
-    const auto rectOf = [&](int x, int y, float scale) {
-        return Rect{x * scale, y * scale, width * scale, height * scale};
+    const auto rectOf = [&](int x, int y, Vector2 scale) {
+        return Rect{x * scale.x, y * scale.y, width * scale.x, height * scale.y};
     };
-    const Glyph glyph{rectOf(picture.left - glyphMargin, picture.top - rows - glyphMargin, 1.f),
-                      rectOf(shelfX, shelfY, 1.f / atlasSize)};
+    const Glyph glyph{rectOf(picture.left - glyphMargin, picture.top - rows - glyphMargin, Vector2(1.f)),
+                      rectOf(shelfX, shelfY, 1.f / atlas->Size())};
     shelfX += width;
     shelfHeight = std::max(shelfHeight, height);
     return glyph;

@@ -36,13 +36,16 @@ public:
 
     /// How far a character moves the pen, in ems. The same at every size, so texts break alike on every screen.
     float Advance(char32_t code, bool bold);
-    /// A full atlas is replaced by a new, empty one: glyphs are only good for the `Atlas` that they were made in.
+    /// The atlas starts low and is replaced by a taller copy as glyphs arrive, and by a new, empty one once it is full:
+    /// glyphs are only good for the `Atlas` that they were made in.
     Glyph GetGlyph(const GlyphKey& key);
     const std::shared_ptr<Texture>& Atlas() const { return atlas; }
 
 private:
     Glyph Rasterize(const GlyphKey& key);
     void StartAtlas();
+    /// Doubles the height of the atlas, and moves the glyphs in it to their new places.
+    void GrowAtlas();
 
     struct Typeface;
     std::unique_ptr<Typeface> typeface;

@@ -76,22 +76,38 @@ TEST_F(Drawing, ATexturedQuadIsUprightAndShowsFromTheFrontOnly) {
     EXPECT_THAT(At({.25f, -.25f, 2}), IsColor(blue));
 }
 
+// The large mesh also has vertices that no triangle uses, as a landscape has where faces are buried.
 TEST_F(Drawing, SkippingFacesThatLookAwayChangesNoPixel) {
     const auto cube = Primitives::Cube();
-    std::vector<Vector3> vertices;
+    std::vector<Vector3> vertices(5, Vector3(-3.f));
     std::vector<int> triangles;
+    const Vector3 origin(20, -10, 30);
+    std::vector<Transform*> apart;
     for (int i = 0; i < 8; ++i) {
-        for (int index : cube->Triangles()) triangles.push_back(index + i * cube->VertexCount());
+        const int first = static_cast<int>(vertices.size());
+        for (int index : cube->Triangles()) triangles.push_back(index + first);
         const Quaternion turn = i == 7 ? Euler(20, 30, 0) : noRotation;
         for (Vector3 corner : cube->Vertices())
             vertices.push_back(turn * corner + Vector3(i % 2, i / 2 % 2, i / 4) * 2.f);
+        vertices.push_back(Vector3(9.f));
+        Transform& one = *Show(cube, origin + Vector3(i % 2, i / 2 % 2, i / 4) * 2.f, Material::Lit()).transform;
+        one.SetRotation(turn);
+        apart.push_back(&one);
     }
     auto blocks = std::make_shared<Mesh>();
     blocks->SetVertices(vertices);
     blocks->SetTriangles(triangles);
     blocks->RecalculateNormals();
-    const Vector3 origin(20, -10, 30);
+    camera->transform->SetPositionAndRotation(origin + Vector3(6, 5, 7), LookRotation(Axis::one - Vector3(6, 5, 7)));
+    const auto single = Picture();
+    for (Transform* one : apart) one->object->SetActive(false);
     Transform& placed = *Show(blocks, origin, Material::Lit()).transform;
+    const auto merged = Picture();
+    // Turned in the matrix or in the vertices, an edge may round to the next pixel.
+    int unlike = 0;
+    for (std::size_t i = 0; i < merged->Bytes().size(); ++i)
+        unlike += std::abs(merged->Bytes()[i] - single->Bytes()[i]) > 8;
+    EXPECT_LT(unlike, 60) << "as eight cubes";
 
     for (Vector3 eye : {Vector3(6, 5, 7), Vector3(-4, -3, -5), Vector3(1, 1, -4), Vector3(6, 1, -3)}) {
         camera->transform->SetPositionAndRotation(origin + eye, LookRotation(Axis::one - eye));
@@ -277,6 +293,30 @@ TEST_F(Drawing, PngFilesKeepTheirRowsAndSettings) {
     EXPECT_ANY_THROW(texture->Cut(1, 1, 2, 1));
     EXPECT_ANY_THROW(Texture::Decode(png, R"({"filter": "blurry"})"));
     EXPECT_ANY_THROW(Texture::Decode("not a picture"));
+}
+
+// Once drawn, a picture from a file keeps only the file in memory and reads its pixels back from the device.
+TEST_F(Drawing, APictureFromAFileKeepsItsPixelsAfterItIsDrawn) {
+    const auto file = DataFolder() / "four.png";
+    ASSERT_TRUE(FourColors()->SavePng(file));
+    const auto texture = Texture::Decode(Files::Read(file).value());
+    const auto show = [&] { Show(Primitives::Quad(), {0, 0, 2}, Material::Unlit(texture)); };
+    show();
+    EXPECT_THAT(At({-.25f, -.25f, 2}), IsColor(red));
+    EXPECT_EQ(texture->Cut(1, 0, 1, 1)->GetPixel(0, 0), Color::green);
+
+    StopApp();
+    SetUp();
+    show();
+    EXPECT_EQ(texture->Cut(0, 1, 1, 1)->GetPixel(0, 0), Color::blue) << "the old device is gone";
+    EXPECT_THAT(At({.25f, -.25f, 2}), IsColor(green)) << "and the new one gets the pixels";
+    EXPECT_EQ(texture->Cut(1, 0, 1, 1)->GetPixel(0, 0), Color::green);
+
+    EXPECT_EQ(texture->GetPixel(1, 1).a, 0.f);
+    texture->SetPixel(0, 0, Color::blue);
+    EXPECT_THAT(At({-.25f, -.25f, 2}), IsColor(blue));
+    EXPECT_EQ(texture->GetPixel(1, 0), Color::green) << "a changed picture stays whole";
+    EXPECT_EQ(texture->Cut(0, 0, 1, 1)->GetPixel(0, 0), Color::blue);
 }
 
 TEST(PrimitiveMeshes, AreWoundToMatchTheirNormals) {

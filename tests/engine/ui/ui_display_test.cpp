@@ -115,17 +115,25 @@ TEST_F(UiDisplay, ATextFitsItsPreferredSizeAndShrinksIntoLess) {
     EXPECT_THAT(UiProblems(), testing::ElementsAre(testing::HasSubstr("not wholly on the screen")));
 }
 
-TEST_F(UiDisplay, TextIsStillDrawnAfterTheGlyphAtlasRanFull) {
+// The atlas first grows taller and then, once full, starts afresh.
+TEST_F(UiDisplay, TextIsStillDrawnAfterTheGlyphAtlasGrewAndRanFull) {
     AddSolid(*canvas, Color::black, {}, {1280, 720});
     Text& text = Add<Text>(*canvas, "Text", {}, {400, 400});
     text.SetText("■");
     text.style.fontSize = 200;
+    const int firstHeight = Font::Shared().Atlas()->Height();
+    for (char32_t wide = U'口'; wide < U'口' + 12; ++wide) Font::Shared().GetGlyph({wide, 250});  // Off the bottom row.
     Capture();
-    const auto first = Font::Shared().Atlas();
-    for (char32_t code = U'一'; Font::Shared().Atlas() == first; ++code) Font::Shared().GetGlyph({code, 250});
-    Capture();
-    EXPECT_THAT(Pixel(0, 0), IsNear(Color::white.Rgb(), .02f));
-    EXPECT_THAT(Pixel(150, 0), IsNear(Color::black.Rgb(), .02f));
+    char32_t code = U'一';
+    for (const bool full : {false, true}) {
+        const auto before = Font::Shared().Atlas();
+        while (full ? Font::Shared().Atlas()->Height() != firstHeight : Font::Shared().Atlas() == before)
+            Font::Shared().GetGlyph({code++, 250});
+        EXPECT_EQ(Font::Shared().Atlas()->Height() > firstHeight, !full);
+        Capture();
+        EXPECT_THAT(Pixel(0, 0), IsNear(Color::white.Rgb(), .02f)) << full;
+        EXPECT_THAT(Pixel(150, 0), IsNear(Color::black.Rgb(), .02f)) << full;
+    }
 }
 
 TEST_F(UiDisplay, FillsMasksFadesAndOrderShowOnTheScreen) {

@@ -106,11 +106,11 @@ void Device::CopyTargetTo(const Texture& texture) {
 
 std::shared_ptr<Texture> Device::Read(const Texture* texture) {
     SetTarget(texture);
-    std::vector<std::uint8_t> bytes(std::size_t{4} * targetSize.x * targetSize.y);
+    auto picture = std::make_shared<Texture>(targetSize.x, targetSize.y);
+    std::vector<std::uint8_t>& bytes = picture->bytes;
     glReadPixels(0, 0, targetSize.x, targetSize.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
     for (std::size_t i = 3; i < bytes.size(); i += 4) bytes[i] = 255;
-    auto picture = std::make_shared<Texture>(targetSize.x, targetSize.y);
-    picture->SetPixels(0, 0, targetSize.x, targetSize.y, bytes);
+    picture->MarkChanged(0, targetSize.y);
     SetTarget(nullptr);
     return picture;
 }
@@ -209,8 +209,13 @@ void Device::BindTexture(int unit, const Handle& texture) {
 void Device::Draw(const MeshObject& mesh, IndexRange range) {
     if (range.count == 0) return;
     glBindVertexArray(mesh.vertexArray.Name());
-    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
+    const void* offset = reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t));
+    if (range.highest >= range.lowest) {
+        glDrawRangeElements(GL_TRIANGLES, static_cast<GLuint>(range.lowest), static_cast<GLuint>(range.highest),
+                            range.count, GL_UNSIGNED_INT, offset);
+    } else {
+        glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, offset);
+    }
     ++stats.drawCalls;
     stats.triangles += range.count / 3;
 }

@@ -154,6 +154,17 @@ void TextureObject::Upload(const Texture& source, int from, int to) {
     }
 }
 
+void TextureObject::Read(int x, int y, int width, int height, std::span<std::uint8_t> rows) const {
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    const Handle window(Handle::Kind::Framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, window.Name());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
+    if (rows.size() >= std::size_t{4} * width * height)
+        glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+}
+
 void Vertex::SetNormal(Vector3 value) {
     for (int i = 0; i < 3; ++i) normal[i] = static_cast<std::int8_t>(std::clamp(value[i], -1.f, 1.f) * 127.f);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -39,6 +40,8 @@ private:
 struct TextureObject {
     /// Sends rows `from` up to `to`; everything the first time.
     void Upload(const Texture& source, int from, int to);
+    /// Copies a block of the largest level into `rows`, bottom row first, four bytes a pixel.
+    void Read(int x, int y, int width, int height, std::span<std::uint8_t> rows) const;
 
     Handle texture;
     Handle framebuffer;  ///< Once something has drawn into it.
@@ -65,6 +68,16 @@ struct Vertex {
 struct IndexRange {
     int first = 0;
     int count = 0;
+    /// The vertices that the indices use, when known: then the device need not look for them.
+    int lowest = 0;
+    int highest = -1;
+
+    /// Takes in the range that follows this one.
+    void Extend(const IndexRange& next) {
+        lowest = count ? std::min(lowest, next.lowest) : next.lowest;
+        highest = count ? std::max(highest, next.highest) : next.highest;
+        count += next.count;
+    }
 };
 
 /// Triangles that all face along one axis. They show only to an eye that is further along it than the rearmost.
