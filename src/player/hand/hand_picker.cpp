@@ -2,6 +2,7 @@
 
 #include "player/hand/hand_picker.h"
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
@@ -146,6 +147,8 @@ bool CHandPicker::IsTimeForTap() {
 
 void CHandPicker::OnUpdate() {
     if (Game().paused() || Game().NonPauseMenuManager->IsInNotPausedMenu()) return;
+    // The fire key looses the bow as a tap does, along the view.
+    if (HoldsBow() && Input::WasButtonPressed("Fire1")) return WeaponHandle(false);
 
     const bool tap = IsTap();
     if (tap && TryEat()) return;
