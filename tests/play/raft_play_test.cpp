@@ -391,6 +391,7 @@ TEST_F(RaftPlay, StarvingEndsInTheDeathPanel) {
     ASSERT_TRUE(RunUntil([&] { return IsUiShown("Death"); }, 91));
     RunFor(1.3f);
     Inspect("death");
+    EXPECT_EQ(CountLogged("changeState3"), 1);
     TapUi("Death/Restart");
     EXPECT_FALSE(IsUiShown("Death"));
     EXPECT_EQ(Health(), 1);
