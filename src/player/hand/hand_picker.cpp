@@ -238,7 +238,7 @@ bool CHandPicker::TryEat() {
     player.audioHandle->PlaySound(EPlayerSound::EatFood, false, false);
     if (value > 0)
         player.UpdateFood(value, true);
-    else
+    else if (!player.IsImmortal())  // Outside Survival a poisonous piece is never used up, so it could kill forever.
         player.UpdateHealth(value, true);
     player.RemoveItem(food, 1);
     if (player.Dead()) player.OnPlayerDead();
