@@ -57,15 +57,16 @@ protected:
         StartNewWorld();
         TapMenu("PauseButton");
         TapMenu("Pause/Options");
-        TapUi("Quality/Next");
+        // Round to the lowest quality again, whose near horizon makes every load of the world quick.
+        for (int step = 0; step < 3; ++step) TapUi("Quality/Next");
         TapUi("Options/Blood");
         PressKey(Key::Back);
         RunFor(1);
         TapMenu("Pause/Resume");
         HoldKey(Key::W);
-        RunFor(2);
+        RunFor(1);
         ReleaseKey(Key::W);
-        RunFor(2);
+        RunFor(1);
         LeaveToMainMenu();
 
         LoadScene("Menu");
@@ -159,7 +160,7 @@ protected:
             RunFor(1.3f);
             const bool saved = Prefs::Has("days");
             TapUi("LoadGame");
-            RunFor(2);
+            RunFor(.5f);
             EXPECT_EQ(Scene::Name(), saved ? "Game" : "Menu");
         }
         StopApp();
