@@ -28,6 +28,7 @@ constexpr float wallTop = 2.85f, wallFace = .1f, doorSide = .65f, doorTop = 2.35
 constexpr Bounds wallBox{{-half, deckTop, -wallFace}, {half, wallTop, wallFace}};
 constexpr Bounds doorBox{{-doorSide, deckTop, -.06f}, {doorSide, doorTop, .06f}};
 constexpr Bounds trunkBox{{-.12f, deckTop, -.12f}, {.12f, 1, .12f}};
+constexpr Bounds potBox{{-.29f, 0, -.29f}, {.29f, .2f, .29f}};  // Its rim; it grows with the tree.
 
 /// The names that missions and door turning compare. All other objects are named like their item.
 constexpr std::pair<ItemType, std::string_view> knownNames[] = {
@@ -72,10 +73,12 @@ Bounds SolidBox(const BuildUse& use) {
     }
 }
 
-/// Smaller than the object, so that it stays clear of the neighbours that the object touches and of the deck.
+/// Smaller than the object, so that it stays clear of the neighbours that the object touches and of the deck. On the
+/// grid, a neighbour touches only at a face, and a wider margin would miss what stands a little in the way.
 Bounds GhostBox(const BuildUse& use) {
     const Bounds solid = SolidBox(use);
-    const Vector3 margin = glm::min(Vector3(.15f), solid.Size() * .3f);
+    const float side = use.IsPlacedFreely() ? .05f : .15f;
+    const Vector3 margin = glm::min(Vector3(side, .15f, side), solid.Size() * .3f);
     return {solid.min + margin, solid.max - margin};
 }
 
@@ -120,6 +123,7 @@ Template Banana() {
 }
 
 void BuildTree(SceneObject& tree) {
+    AddSolid(tree, potBox);  // What is built beside the tree must keep out of its pot too.
     const SceneObject& look = ModelOf(PLANT).AddTo(tree);
     for (int i = 0; i < 4; ++i)
         tree.AddChild("BananaPoint",
