@@ -80,6 +80,11 @@ Routine CGameController::StartWorld(std::string worldName) {
     const Vector3 start = loading ? playerTransform->Position() : Axis::zero;
     if (const auto problem = levelGenerator->WhyNotBuildable(static_cast<int>(start.x), static_cast<int>(start.z)))
         throw std::runtime_error(*problem);
+    // A death would otherwise take the player where no level can be built.
+    if (const std::optional<CPosition3> bed = world->TryGetLastBedPosition()) {
+        if (const auto problem = levelGenerator->WhyNotBuildable(bed->x, bed->z))
+            throw std::runtime_error("the last bed: " + *problem);
+    }
 
     co_await crossMenu->CacheMenu();
     co_await chestMenu->CacheMenu();

@@ -80,6 +80,11 @@ TEST_F(RefusedWorlds, WhatCannotBeBuiltOrSavedAgainLeadsBackToTheMenu) {
          "Cannot start the world 新世界: the column"},
         {"world", [](Json& world) { world["minWorldSize"]["y"] = 30; },
          "Cannot start the world 新世界: the world's limits begin at height 300"},
+        {"world",
+         [](Json& world) {
+             world["bedPositions"] = {{{"x", 50'000}, {"y", 20}, {"z", 0}}};
+         },
+         "Cannot start the world 新世界: the last bed: the column 50000, 0 lies outside"},
         {"world", [](Json& world) { world["gameMode"] = 3; }, "Can not load world"},
         {"world",
          [](Json& world) {
