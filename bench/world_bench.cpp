@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "fixtures/block_world_rig.h"
+#include "world/meshing/chunk_shading.h"
 #include "world/utility.h"
 #include "worldgen/chunk_generator.h"
 
@@ -78,6 +79,45 @@ void WorstPumpFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(WorstPumpFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The worst frame after the player digs a block of the ground at the corner of four chunk columns, and after the
+/// block is put back: the chunks around are meshed again and shaded anew. Each time counts with the best of three
+/// tries, as above.
+void DigBesideNeighbours(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Terrain terrain(4);
+    terrain.drawInterval = 1 << 30;
+    const CPosition3 cell(9, terrain.world->GetHighestBlockHeight(9, 9), 9);
+    const EBlockType type = terrain.TypeAt(cell);
+    const auto isSettled = [&] {
+        return !terrain.world->HasPendingWork() && std::ranges::none_of(terrain.world->currentChunks, [](auto& entry) {
+            return entry.second->object->template Require<CChunkShading>().IsEnabled();
+        });
+    };
+    int frames = 0;
+    const auto worstFrameAfter = [&](auto change) {
+        change();
+        double worst = 0.;
+        for (int frame = 0; frame < 100 && (frame == 0 || !isSettled()); ++frame, ++frames) {
+            const auto start = Clock::now();
+            terrain.RunFrames();
+            worst = std::max(worst, std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        return worst;
+    };
+
+    for (auto _ : state) {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const double dug = worstFrameAfter([&] { terrain.Dig(cell); });
+            const double placed = worstFrameAfter([&] { terrain.Place(type, cell); });
+            best = std::min(best, std::max(dug, placed));
+        }
+        state.SetIterationTime(best);
+    }
+    state.counters["frames"] = frames / (6. * static_cast<double>(state.iterations()));
+}
+BENCHMARK(DigBesideNeighbours)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 /// One picture of generated ground, from the player's eyes, at a streaming radius.
 void DrawTerrain(benchmark::State& state) {

@@ -205,6 +205,10 @@ bool CPlayerManager::GetDamage(int pDamage) {
     return AfterDamage();
 }
 
+bool CPlayerManager::IsImmortal() const {
+    return CConfigDebug::Instance().immortality || (damageHandler && damageHandler->immortal);
+}
+
 bool CPlayerManager::IsVulnerable() const {
     if (CConfigDebug::Instance().immortality) return false;
     if (Dead()) CDebug::LogWarning("Damage to dead player");

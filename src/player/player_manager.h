@@ -106,6 +106,8 @@ public:
     int MaxHealth() const { return damageHandler ? damageHandler->MaxHealth() : 0; }
     int Food() const { return damageHandler ? damageHandler->Food() : 0; }
     int Armor() const { return damageHandler ? damageHandler->Armor() : 0; }
+    /// Nothing may hurt the player: outside Survival, or by the debug switch.
+    bool IsImmortal() const;
 
     /// Each sets the value, or adds to it, within 0 and 100. None of them kills.
     void UpdateHealth(int pValue, bool pAddValue);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/resources/resources.h"
 
 namespace Vornhold {
@@ -73,7 +74,7 @@ private:
 
 Json Parse(std::string_view text) {
     try {
-        return Json::parse(text);
+        return Engine::ParseJson(text);
     } catch (const Json::exception& error) {
         throw std::runtime_error(error.what());
     }

@@ -116,6 +116,30 @@ TEST_F(Menus, BadNamesAreRefusedAndAGoodOneTakesTheLaterSaves) {
     EXPECT_FALSE(exists(SaveOf("新世界1")));
 }
 
+TEST_F(Menus, KeysAndTextTypedWithinOneFrameAreAppliedInTheirOrder) {
+    StartNewWorld();
+    TapMenu("PauseButton");
+    TapMenu("Pause/Rename");
+    TypeInto("Rename/Name", "Castle Stonewall");
+    // Quicker than the frames: it all arrives before the next one.
+    Input::Feed::KeyChange(Key::End, true);
+    Input::Feed::KeyChange(Key::End, false);
+    for (int press = 0; press < 12; ++press) {
+        Input::Feed::KeyChange(Key::Backspace, true);
+        Input::Feed::KeyChange(Key::Backspace, false);
+    }
+    Input::Feed::Type("Fortress One");
+    Input::Feed::KeyChange(Key::Enter, true);
+    Input::Feed::Type("!");
+    Input::Feed::KeyChange(Key::Enter, false);
+    RunFrames();
+    EXPECT_EQ(UiText("Rename/Name"), "CastFortress One");
+    EXPECT_FALSE(Input::IsTyping());
+    RunFor(1);
+    TapMenu("Rename/Ok");
+    EXPECT_EQ(Game().world->worldName, "CastFortress One");
+}
+
 TEST_F(Menus, ADamagedRecordLeadsBackToTheMenuAndLeavesTheFolderAlone) {
     StartNewWorld();
     LeaveToMainMenu();

@@ -110,6 +110,16 @@ TEST_F(PlayerLife, APoisonousMushroomCanKill) {
     EXPECT_TRUE(Game().menuManager->IsInDeathMenu());
 }
 
+TEST_F(PlayerLife, FoodNeverHurtsAnImmortalPlayer) {
+    StartOnLawn(EGameMode::CreativeMode);
+    Player().UpdateHealth(1, false);
+    Hold(MushroomRed);
+    Tap();
+    Tap();
+    EXPECT_EQ(Player().Health(), 1);
+    EXPECT_FALSE(Game().menuManager->IsInDeathMenu());
+}
+
 TEST_F(PlayerLife, PlaceViewAndVitalsSurviveAReload) {
     StartOnLawn();
     StandAt(Cell(3, 0, -2));

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/json.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
@@ -102,7 +103,7 @@ std::shared_ptr<Model> Model::LoadResource(const std::string& path) {
 }
 
 std::shared_ptr<Model> Model::FromJson(std::string_view text) {
-    const json source = json::parse(text);
+    const json source = ParseJson(text);
     auto model = std::make_shared<Model>();
     Materials materials;
     for (const json& entry : source.at("nodes")) {

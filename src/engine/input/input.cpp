@@ -51,6 +51,7 @@ struct State {
     std::map<std::string, float, std::less<>> axes;
     Vector2 pointer{}, wheel{}, pendingWheel{};
     std::string typed, pendingTyped;
+    std::vector<TextEdit> edits, pendingEdits;
     bool typing = false;
 };
 
@@ -140,6 +141,9 @@ bool IsTyping() {
 const std::string& TypedText() {
     return state->typed;
 }
+std::span<const TextEdit> TextEdits() {
+    return state->edits;
+}
 
 float GetAxis(std::string_view name) {
     if (const Vector2 stick = KeyboardStick(); stick != Vector2(0)) {
@@ -183,12 +187,14 @@ void Feed::PointerMove(Vector2 position) {
 }
 void Feed::KeyChange(Key key, bool down) {
     SwitchOf(key).pending.push_back(down);
+    if (down) state->pendingEdits.push_back({key, {}});
 }
 void Feed::TurnWheel(Vector2 notches) {
     state->pendingWheel += notches;
 }
 void Feed::Type(std::string_view text) {
     state->pendingTyped += text;
+    state->pendingEdits.push_back({Key::Count, std::string(text)});
 }
 
 void Feed::LoseFocus() {
@@ -203,6 +209,7 @@ void Feed::BeginFrame() {
     for (auto& [name, button] : state->buttons) button.BeginFrame();
     state->wheel = std::exchange(state->pendingWheel, {});
     state->typed = std::exchange(state->pendingTyped, {});
+    state->edits = std::exchange(state->pendingEdits, {});
 }
 
 void Feed::ResetVirtualControls() {

@@ -73,6 +73,17 @@ bool IsTyping();
 /// UTF-8.
 const std::string& TypedText();
 
+/// A key press or repeat, or typed text.
+struct TextEdit {
+    Key key = Key::Count;  ///< `Key::Count` for typed text.
+    std::string text;      ///< UTF-8.
+};
+
+/// Every key press and repeat and all typed text of this frame, in the order in which they came. The keys' own states
+/// show one change a frame, so a text field that read those would apply quick presses late, after the text typed
+/// behind them.
+std::span<const TextEdit> TextEdits();
+
 // Virtual controls, set by on-screen widgets and read by name. They return to rest when a scene is loaded. W, A, S, D
 // and the arrows also drive "Horizontal" and "Vertical", Space drives "Jump" and F drives "Fire1".
 

@@ -3,12 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 
 namespace Engine::Prefs {
 namespace {
 
 using Json = nlohmann::json;
+
+/// Bytes; the games keep a few kilobytes.
+constexpr std::uintmax_t maxSize = 1 << 20;
 
 std::filesystem::path storeFile;
 Json values = Json::object();
@@ -79,17 +83,28 @@ void Open(const std::filesystem::path& file) {
     values = Json::object();
     changed = false;
 
+    // Only a plain file of a sane size is read: a pipe would block the start, and a device may never end.
+    namespace fs = std::filesystem;
     std::error_code error;
-    const auto text = Files::Read(file, &error);
-    if (error == std::errc::no_such_file_or_directory) return;
-    if (Json stored = Json::parse(text.value_or(""), nullptr, false); stored.is_object()) {
-        values = std::move(stored);
-        return;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) return;
+    std::string_view problem = error                                  ? "cannot be read"
+                               : !fs::is_regular_file(status)         ? "are not a file"
+                               : fs::file_size(file, error) > maxSize ? "are too large"
+                                                                      : "";
+    if (problem.empty()) {
+        const auto text = Files::Read(file, &error);
+        if (error == std::errc::no_such_file_or_directory) return;
+        if (Json stored = ParseJson(text.value_or(""), false); stored.is_object()) {
+            values = std::move(stored);
+            return;
+        }
+        problem = "cannot be read";
     }
 
     const std::string aside = file.string() + ".damaged";
     std::filesystem::rename(file, aside, error);
-    Log::Warning("The preferences cannot be read; using the defaults. The old file is now {}", aside);
+    Log::Warning("The preferences {}; using the defaults. The old file is now {}", problem, aside);
 }
 
 }  // namespace Engine::Prefs

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/json.h"
 #include "engine/core/run_local.h"
 #include "engine/render/gpu/device.h"
 #include "engine/resources/resources.h"
@@ -38,7 +39,7 @@ std::shared_ptr<Texture> Texture::LoadResource(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view png, std::string_view settingsJson) {
-    const auto settings = nlohmann::json::parse(settingsJson);
+    const auto settings = ParseJson(settingsJson);
     const Sampling sampling{Choice<TextureFilter>(settings, "filter", "point", "linear"),
                             Choice<TextureWrap>(settings, "wrap", "clamp", "repeat"), settings.value("mipmaps", false),
                             settings.value("maxLevel", Sampling{}.maxLevel)};

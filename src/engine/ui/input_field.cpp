@@ -55,17 +55,27 @@ void InputField::OnPointerClick(const PointerEvent&) {
 
 void InputField::Advance(float seconds) {
     std::string edited = text;
-    if (Input::WasTyped(Key::Backspace)) RemoveLastCharacter(edited);
     int length = static_cast<int>(DecodeUtf8(edited).size());
-    for (const char byte : Input::TypedText()) {
-        if (static_cast<unsigned char>(byte) < ' ') continue;
-        if (!IsUtf8Continuation(byte) && characterLimit > 0 && ++length > characterLimit) break;
-        edited += byte;
+    bool entered = false;
+    for (const Input::TextEdit& edit : Input::TextEdits()) {
+        if (edit.key == Key::Enter) {
+            entered = true;
+            break;
+        }
+        if (edit.key == Key::Backspace && !edited.empty()) {
+            RemoveLastCharacter(edited);
+            --length;
+        }
+        for (const char byte : edit.text) {
+            if (static_cast<unsigned char>(byte) < ' ') continue;
+            if (!IsUtf8Continuation(byte) && characterLimit > 0 && length++ >= characterLimit) break;
+            edited += byte;
+        }
     }
     blinkTime += seconds;
     SetText(edited);
     ShowText();
-    if (Input::WasPressed(Key::Enter)) SetFocused(false);
+    if (entered) SetFocused(false);
 }
 
 void InputField::OnDisable() {

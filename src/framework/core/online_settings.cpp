@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <nlohmann/json.hpp>
 
+#include "engine/core/json.h"
 #include "framework/core/preferences.h"
 #include "framework/core/text_parsing.h"
 
@@ -16,7 +16,7 @@ void COnlineSettings::Init() {
 void COnlineSettings::SaveSettings(std::string json) {
     settingsJson = std::move(json);
     settings.clear();
-    if (const auto parsed = nlohmann::json::parse(settingsJson, nullptr, false); parsed.is_object()) {
+    if (const auto parsed = Engine::ParseJson(settingsJson, false); parsed.is_object()) {
         for (const auto& [key, value] : parsed.items()) {
             if (value.is_structured()) continue;
             settings[key] = value.is_string() ? value.get<std::string>() : value.is_null() ? "" : value.dump();

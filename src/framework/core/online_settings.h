@@ -1,11 +1,11 @@
 #pragma once
 
 #include <map>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/json.h"
 #include "framework/core/singleton.h"
 
 namespace KorvoEngine {
@@ -27,11 +27,11 @@ public:
     std::optional<float> FloatSetting(std::string_view key) const;
     std::optional<bool> BoolSetting(std::string_view key) const;
 
-    /// All settings as a record that has a `from_json`. The caller includes the JSON library.
+    /// All settings as a record that has a `from_json`.
     template <class TClass, class Json = nlohmann::json>
     std::optional<TClass> Settings() const {
         if (settingsJson.empty()) return std::nullopt;
-        return Json::parse(settingsJson).template get<TClass>();
+        return Engine::ParseJson<Json>(settingsJson).template get<TClass>();
     }
 
 private:

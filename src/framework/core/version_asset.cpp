@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "engine/platform/app.h"
 #include "framework/core/text_parsing.h"
 
@@ -12,7 +11,7 @@ namespace KorvoEngine {
 std::shared_ptr<CVersionAsset> CVersionAsset::LoadResource(const std::string& path) {
     const auto file = Engine::Resources::TryLoad<Engine::TextAsset>(path);
     if (!file) return nullptr;
-    const auto json = nlohmann::json::parse(file->text);
+    const auto json = Engine::ParseJson(file->text);
     auto asset = std::make_shared<CVersionAsset>();
     json.at("turnOnPostBuild").get_to(asset->turnOnPostBuild);
     json.at("lastBuildId").get_to(asset->lastBuildId);

@@ -67,8 +67,12 @@ EDirection CHandPicker::GetPlayerDirection() const {
     // The view's right stays level, so it gives the heading also when the player looks straight down.
     const Vector3 right = cameraTransform->Right();
     const float yaw = Repeat(std::atan2(-right.z, right.x) * radiansToDegrees, 360);
-    if (yaw <= 45 || yaw > 315) return EDirection::Front;
-    return yaw <= 135 ? EDirection::Right : yaw <= 225 ? EDirection::Back : EDirection::Left;
+    // Each quarter ends on its edge, which belongs to it. A heading that the game set to an edge comes back a little
+    // beyond it (45 as 45.0000038), so an edge is widened by far less than a finger can turn the view.
+    constexpr float edgeTolerance = 1e-3f;  // Degrees.
+    const auto upTo = [yaw](float edge) { return yaw <= edge + edgeTolerance; };
+    if (upTo(45) || !upTo(315)) return EDirection::Front;
+    return upTo(135) ? EDirection::Right : upTo(225) ? EDirection::Back : EDirection::Left;
 }
 
 EDirection CHandPicker::ComputeBlockDirection(EDirection direction) const {

@@ -2,6 +2,7 @@
 
 #include "player/hand/hand_picker.h"
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
@@ -146,6 +147,8 @@ bool CHandPicker::IsTimeForTap() {
 
 void CHandPicker::OnUpdate() {
     if (Game().paused() || Game().NonPauseMenuManager->IsInNotPausedMenu()) return;
+    // The fire key looses the bow as a tap does, along the view.
+    if (HoldsBow() && Input::WasButtonPressed("Fire1")) return WeaponHandle(false);
 
     const bool tap = IsTap();
     if (tap && TryEat()) return;
@@ -235,7 +238,7 @@ bool CHandPicker::TryEat() {
     player.audioHandle->PlaySound(EPlayerSound::EatFood, false, false);
     if (value > 0)
         player.UpdateFood(value, true);
-    else
+    else if (!player.IsImmortal())  // Outside Survival a poisonous piece is never used up, so it could kill forever.
         player.UpdateHealth(value, true);
     player.RemoveItem(food, 1);
     if (player.Dead()) player.OnPlayerDead();

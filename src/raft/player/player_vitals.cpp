@@ -47,7 +47,10 @@ void PlayerVitals::ControlHealth() {
     if (hungerSlider->FillAmount() <= 0) Change(*healthSlider, -Time::Delta() / healthFallRate);
     if (oxygenSlider->FillAmount() <= 0) Change(*healthSlider, -Time::Delta() / drowningTime);
     OfferRefillWhenLow(*healthSlider, *healthRew);
-    if (healthSlider->FillAmount() <= 0) CharacterDeath();
+    if (healthSlider->FillAmount() <= 0)
+        CharacterDeath();
+    else
+        isDead = false;
 }
 
 void PlayerVitals::ControlHunger() {
@@ -104,7 +107,9 @@ Routine PlayerVitals::FlashRed() {
 }
 
 void PlayerVitals::CharacterDeath() {
-    Constant::Instance()->changeState(3);
+    // This runs in every frame in which health is empty, but a host may answer a report with an advert.
+    if (!isDead) Constant::Instance()->changeState(3);
+    isDead = true;
     deathPanel->SetActive(true);
 }
 

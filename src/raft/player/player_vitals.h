@@ -31,6 +31,7 @@ public:
     void TakeDamage();
     /// Adds shares of a full bar.
     void Nourish(float hunger, float health);
+    /// Shows the death panel. The host is told once a death.
     void CharacterDeath();
 
     void OnCreate() override { instance = this; }
@@ -45,7 +46,9 @@ private:
     Routine FlashRed();
 
     Ref<AudioSource> splashSource;
-    bool submerged = false;  ///< What sight and sound are set to. The sea's trigger also writes `inWater`.
+    bool submerged = false;
+    bool isDead = false;  ///< The host has been told of this death.  ///< What sight and sound are set to. The sea's
+                          ///< trigger also writes `inWater`.
 };
 
 /// The sea's trigger volume.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/json.h"
 #include "shell/saves/json_serializable_base.h"
 #include "world/blocks/position.h"
 
@@ -128,8 +129,11 @@ std::string SaveToJson(const Record& record) {
 
 template <class Record>
 Record LoadFromJson(std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
-    Require(!json.is_discarded(), "the text is not JSON");
+    const Json json = Engine::ParseJson<Json>(text, false);
+    if (json.is_discarded()) {
+        Require(!Engine::NestsDeeperThan(text, Engine::maxJsonDepth), "the values nest too deeply");
+        Require(false, "the text is not JSON");
+    }
     return Reader::Read<Record>(json, "the record");
 }
 

@@ -41,36 +41,106 @@ public:
 };
 
 /// From 0 to 1, and the same for all faces that meet at a corner of the grid.
-float Mottle(Vector3 worldPoint) {
-    const glm::uvec3 corner(glm::ivec3(glm::floor(worldPoint + 0.75f)));
-    std::uint32_t hash = corner.x * 0x9E3779B1u + corner.y * 0x85EBCA77u + corner.z * 0xC2B2AE3Du;
+float Mottle(glm::ivec3 corner) {
+    const glm::uvec3 bits(corner);
+    std::uint32_t hash = bits.x * 0x9E3779B1u + bits.y * 0x85EBCA77u + bits.z * 0xC2B2AE3Du;
     hash = (hash ^ hash >> 15) * 0x2C1B3C6Du;
     return static_cast<float>(hash >> 24) / 255.f;
 }
 
+float Mottle(Vector3 worldPoint) {
+    return Mottle(glm::ivec3(glm::floor(worldPoint + 0.75f)));
+}
+
+/// What darkens a vertex: the cubes that crowd it in front of its face, the corners that have no cube behind them,
+/// and the corners that have a cube above them.
+struct SCrowd {
+    int crowding = 0;
+    int missing = 0;
+    int covered = 0;
+};
+
+constexpr std::uint32_t kCover = kFullColumn << 1;
+
+float ShadeOf(SCrowd crowd, float torchLight) {
+    const float shadow = kShadow * static_cast<float>(crowd.covered) / 4.f * (1.f - torchLight);
+    return (kPlainShade + kEdgeLight * static_cast<float>(crowd.missing)) * kCornerShades[crowd.crowding] *
+           (1.f - shadow);
+}
+
 /// Looks at the four cells that touch the vertex in front of its face, and at the four behind it.
-float ShadeAt(const Surroundings& around, Vector3 vertex, Vector3 normal, float torchLight) {
-    constexpr std::uint32_t cover = kFullColumn << 1;
+SCrowd CrowdAt(const Surroundings& around, Vector3 vertex, Vector3 normal) {
     const Vector3 leaning = glm::abs(normal);
     const int axis = leaning.x > 0.99f ? 0 : leaning.z > 0.99f ? 2 : 1;
     const bool isSquare = leaning[axis] > 0.99f;  // Plants and ramps take shadows only.
 
-    int crowding = 0, missing = 0, covered = 0;
+    SCrowd crowd;
     for (int corner = 0; corner < 4; ++corner) {
         Vector3 point = vertex;
         point[(axis + 1) % 3] += corner & 1 ? 0.2f : -0.2f;
         point[(axis + 2) % 3] += corner & 2 ? 0.2f : -0.2f;
         const std::uint32_t front = around.UpFrom(point + (isSquare ? normal : Engine::Axis::up) * 0.2f);
-        if (front & cover) ++covered;
+        if (front & kCover) ++crowd.covered;
         if (!isSquare) continue;
         if (front & 1) {
-            ++crowding;
+            ++crowd.crowding;
         } else if (!(around.UpFrom(point - normal * 0.2f) & 1)) {
-            ++missing;
+            ++crowd.missing;
         }
     }
-    const float shadow = kShadow * static_cast<float>(covered) / 4.f * (1.f - torchLight);
-    return (kPlainShade + kEdgeLight * static_cast<float>(missing)) * kCornerShades[crowding] * (1.f - shadow);
+    return crowd;
+}
+
+/// A corner of the cell grid on a face that looks straight along an axis, which most vertices are: the cells around
+/// it follow from whole numbers, and they are those that `CrowdAt` finds.
+struct SGridCorner {
+    std::array<int, 3> corner;  ///< The vertex plus half a cell on each axis.
+    int axis;
+    bool facesUp;  ///< Toward the positive end of the axis.
+};
+
+std::optional<SGridCorner> GridCornerOf(Vector3 vertex, Vector3 normal) {
+    const float position[3] = {vertex.x, vertex.y, vertex.z};
+    const float facing[3] = {normal.x, normal.y, normal.z};
+    SGridCorner found{{}, -1, false};
+    for (int i = 0; i < 3; ++i) {
+        const float shifted = position[i] + 0.5f;
+        found.corner[i] = static_cast<int>(shifted);
+        if (static_cast<float>(found.corner[i]) != shifted || shifted - 0.5f != position[i]) return std::nullopt;
+        if (facing[i] == 0.f) continue;
+        if (found.axis >= 0 || std::abs(facing[i]) != 1.f) return std::nullopt;
+        found.axis = i;
+        found.facesUp = facing[i] > 0.f;
+    }
+    if (found.axis < 0) return std::nullopt;
+    return found;
+}
+
+SCrowd CrowdAt(const Surroundings& around, const SGridCorner& at) {
+    // A point a fifth of a cell below a corner lies in the cell below it, and one a fifth above in the cell above;
+    // `UpFrom` counts the cells from one below the chunk's rim.
+    const auto cell = [&](int axis, bool above) { return std::clamp(at.corner[axis] + above, 0, kSize + 1); };
+    const int u = (at.axis + 1) % 3, v = (at.axis + 2) % 3;
+    std::array<int, 3> front, back;
+    front[at.axis] = cell(at.axis, at.facesUp);
+    back[at.axis] = cell(at.axis, !at.facesUp);
+    const int uCells[2] = {cell(u, false), cell(u, true)};
+    const int vCells[2] = {cell(v, false), cell(v, true)};
+    const auto column = [&](const std::array<int, 3>& c) { return around.columns[c[0]][c[2]] >> (c[1] - 1 + kSize); };
+
+    SCrowd crowd;
+    for (int corner = 0; corner < 4; ++corner) {
+        front[u] = back[u] = uCells[corner & 1];
+        front[v] = back[v] = vCells[corner >> 1];
+        const std::uint32_t ahead = column(front);
+        if (ahead & kCover) ++crowd.covered;
+        if (ahead & 1) {
+            ++crowd.crowding;
+        } else if (!(column(back) & 1)) {
+            ++crowd.missing;
+        }
+    }
+    return crowd;
 }
 
 bool IsTorch(const Engine::Mesh& mesh, std::size_t vertex) {
@@ -168,13 +238,23 @@ void CChunkShading::Paint() {
     });
     if (std::exchange(paintedAround, around.columns) == around.columns) return;
 
+    const glm::ivec3 chunkOrigin(chunk->position.x, chunk->position.y, chunk->position.z);
     std::vector<Engine::Color> colors(mesh->Vertices().size());
     for (std::size_t i = 0; i < colors.size(); ++i) {
         if (IsTorch(*mesh, i)) continue;
         const Vector3 vertex = mesh->Vertices()[i];
-        const float mottling = 1.f - kMottling * Mottle(chunk->position.ToVector3() + vertex);
-        const float shade =
-            std::min(ShadeAt(around, vertex, mesh->Normals()[i], mesh->LightUvs()[i].x) * mottling, 1.f);
+        const Vector3 normal = mesh->Normals()[i];
+        float mottling;
+        SCrowd crowd;
+        if (const std::optional<SGridCorner> corner = GridCornerOf(vertex, normal)) {
+            mottling = 1.f - kMottling * Mottle(chunkOrigin +
+                                                glm::ivec3(corner->corner[0], corner->corner[1], corner->corner[2]));
+            crowd = CrowdAt(around, *corner);
+        } else {
+            mottling = 1.f - kMottling * Mottle(chunk->position.ToVector3() + vertex);
+            crowd = CrowdAt(around, vertex, normal);
+        }
+        const float shade = std::min(ShadeOf(crowd, mesh->LightUvs()[i].x) * mottling, 1.f);
         // Shade is lit by the sky alone, and so a little blue; edges come out a little yellow.
         colors[i] = {shade, Engine::Lerp(shade, kPlainShade, 0.08f), Engine::Lerp(shade, kPlainShade, 0.28f)};
     }

@@ -1,5 +1,7 @@
 #include "engine/platform/prefs.h"
 
+#include <sys/stat.h>
+
 #include "engine/core/files.h"
 #include "support/app_test.h"
 
@@ -28,6 +30,41 @@ TEST_F(Preferences, ADamagedFileIsMovedAside) {
     EXPECT_FALSE(Prefs::Has("coins"));
     EXPECT_EQ(Files::Read(DataFolder() / "preferences.json.damaged"), "{\"coins\": 3");
     EXPECT_EQ(CountLogged("preferences cannot be read"), 1);
+}
+
+TEST_F(Preferences, AFileThatIsNoPlainSmallObjectIsSetAsideAndTheStoreWorksOn) {
+    namespace fs = std::filesystem;
+    const fs::path file = DataFolder() / "preferences.json";
+    const std::string deep = "{\"coins\":3,\"deep\":" + std::string(60000, '[') + std::string(60000, ']') + "}";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* warning;
+    } cases[] = {
+        {"nested 60000 deep", [&] { ASSERT_FALSE(Files::WriteSafely(file, deep)); }, "cannot be read"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "are not a file"},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }, "are not a file"},
+        {"2 MB long", [&] { ASSERT_FALSE(Files::WriteSafely(file, "{\"coins\":3" + std::string(2 << 20, ' ') + "}")); },
+         "are too large"},
+    };
+    for (const auto& [what, make, warning] : cases) {
+        SCOPED_TRACE(what);
+        StopApp();
+        fs::remove(file);
+        fs::remove(DataFolder() / "preferences.json.damaged");
+        make();
+        const std::string message = std::string("The preferences ") + warning;
+        const int warned = CountLogged(message);
+        StartApp();
+        EXPECT_FALSE(Prefs::Has("coins"));
+        EXPECT_EQ(CountLogged(message), warned + 1);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(DataFolder() / "preferences.json.damaged")));
+
+        Prefs::SetInt("coins", 4);
+        RestartApp();
+        EXPECT_EQ(Prefs::GetInt("coins"), 4);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    }
 }
 
 }  // namespace

@@ -67,6 +67,17 @@ TEST_F(Archery, ArrowsStickInWoodBounceOffStoneAndTheLastOneFlies) {
     EXPECT_FALSE(IsUiShown("Crosshair"));
 }
 
+TEST_F(Archery, TheFireKeyShootsTheHeldBowAsATapDoes) {
+    TakeIronBow(1);
+    const CPosition3 target = Place(Oak, Cell(0, 1, 5));
+    LookAt(target);
+    PressKey(Key::F);
+    RunFor(.75f);
+    EXPECT_EQ(Amount(IronArrow), 0);
+    ASSERT_NE(Items().ActualArrow(), nullptr);
+    EXPECT_EQ(CPosition3(LastArrow().transform->Position()), target);
+}
+
 TEST_F(Archery, ABlockedShotGivesBackTheArrowThatWasTaken) {
     TakeIronBow(1);
     const int stoneArrows = Amount(StoneArrow);

@@ -2,6 +2,7 @@
 
 #include "creatures/npc_base.h"
 #include "creatures/npc_manager.h"
+#include "engine/render/camera.h"
 #include "fixtures/hands_on_test.h"
 #include "player/hand/hand_picker.h"
 #include "player/inventory/cross_menu_manager.h"
@@ -132,6 +133,28 @@ TEST_F(Hand, TheRotateButtonsAndTheHeadingOrientBuiltBlocks) {
     LeaveToMainMenu();
     LoadNewestWorld();
     EXPECT_TRUE(IsUiShown("Rotate"));
+}
+
+TEST_F(Hand, AHeadingOnTheEdgeOfAQuarterBuildsAsThatQuarter) {
+    StartOnLawn();
+    Hold(Oak, 4);
+    const struct {
+        float yaw;
+        int right, ahead;  // Of the cell that the heading points at.
+        EDirection facing;
+    } kCases[] = {{45, 2, 2, EDirection::Front},
+                  {135, 2, -2, EDirection::Right},
+                  {225, -2, -2, EDirection::Back},
+                  {315, -2, 2, EDirection::Left}};
+    for (const auto& [yaw, right, ahead, facing] : kCases) {
+        SCOPED_TRACE(yaw);
+        const CPosition3 cell = Cell(right, 0, ahead);
+        Player().transform->SetEulerAngles({0, yaw, 0});
+        Game().playeraCamera3D->transform->SetLocalEulerAngles({30, 0, 0});  // At the grass under the cell.
+        Tap();
+        ASSERT_EQ(BlockAt(cell), Oak);
+        EXPECT_EQ(DirectionsAt(cell).blockDirection, facing);
+    }
 }
 
 TEST_F(Hand, ADoorOpensAtEitherHalfButEatingComesFirst) {

@@ -272,6 +272,32 @@ TEST_F(Storage, AfterAnUnreadableRecordNothingIsWritten) {
     EXPECT_TRUE(WriteChunk(EBlockType::Sand));
 }
 
+TEST_F(Storage, ARecordThatNestsTooDeeplyIsUnreadable) {
+    NewWorld("A");
+    // A known key after the deep value makes the reader's table grow around it.
+    const std::string deep = "{\"deep\":" + std::string(60000, '[') + std::string(60000, ']') + ",\"x\":1}";
+    const auto ignore = [](const auto&) { FAIL(); };
+    const struct {
+        const char* file;
+        std::function<bool()> load;
+    } records[] = {
+        {"world", [&] { return store->LoadWorld("A", save, ignore); }},
+        {"player", [&] { return store->LoadPlayer("A", save, ignore); }},
+        {"NPC", [&] { return store->LoadNPCs("A", 12, save, ignore); }},
+    };
+    for (const auto& [file, load] : records) {
+        SCOPED_TRACE(file);
+        const fs::path path = DataFolder() / "Saves/A" / file;
+        const std::string before = Engine::Files::Read(path).value();
+        Put(path.lexically_relative(DataFolder()), deep);
+        const int logged = CountLogged("the values nest too deeply");
+        EXPECT_FALSE(load());
+        EXPECT_EQ(CountLogged("the values nest too deeply"), logged + 1);
+        EXPECT_EQ(TakeErrors("attempting to restart"), 1);
+        Put(path.lexically_relative(DataFolder()), before);
+    }
+}
+
 TEST_F(Storage, CreaturesWithoutATypeWereZombiesUpToVersion5) {
     Begin("A");
     Put("Saves/A/NPC", R"({"npcs":[{"health":9}]})");

@@ -140,6 +140,42 @@ TEST_F(Placement, FenceArmsAlwaysMatchTheNeighbours) {
     }
 }
 
+TEST_F(Placement, AFenceThatLosesANeighbourTakesTheFacingOfItsRemovalRule) {
+    using enum EDirection;
+    const CPosition3 x = CPosition3::right, z = CPosition3::forward, minusX = CPosition3::left;
+    const struct {
+        const char* shape;
+        std::vector<CPosition3> fences;  // Around the checked fence at the origin.
+        CPosition3 removed;
+        EFenceModel model;
+        EDirection facing;
+    } kCases[] = {
+        {"end of a line whose middle goes", {minusX, minusX * 2}, minusX, EFenceModel::NoSide, Back},
+        {"start of a line whose middle goes", {x, x * 2}, x, EFenceModel::NoSide, Front},
+        {"tee", {x, minusX, z}, z, EFenceModel::TwoSide, Right},
+        {"corner", {x, z}, x, EFenceModel::OneSide, Front},
+    };
+    CPosition3 origin(12, 1, 1);
+    std::vector<CPosition3> lone;
+    for (const auto& [shape, fences, removed, model, facing] : kCases) {
+        SCOPED_TRACE(shape);
+        Place(Fence01, origin);
+        for (const CPosition3 offset : fences) Place(Fence01, origin + offset);
+        Dig(origin + removed);
+        const CBlock& fence = *world->GetBlock(origin, true);
+        EXPECT_EQ(fence.fenceModel, model);
+        EXPECT_EQ(fence.directions.blockDirection, facing);
+        if (model == EFenceModel::NoSide) lone.push_back(origin);
+        origin.z += 3;
+    }
+
+    // A fence without arms keeps its facing in the chunk file.
+    Reload({10, 0, 0});
+    for (const CPosition3 cell : lone) {
+        EXPECT_EQ(world->GetBlock(cell, true)->directions.blockDirection, cell.z == 1 ? Back : Front);
+    }
+}
+
 TEST_F(Placement, ATorchLeansAwayFromTheClosedWallThatWasAimedAt) {
     const CPosition3 cell(5, 5, 5);
     const auto tipOffset = [&](CPosition3 side, EBlockType wall) {
