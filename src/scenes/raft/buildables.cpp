@@ -5,6 +5,7 @@
 #include "engine/animation/model.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
 #include "raft/effects/world_effects.h"
 #include "raft/items/item_use.h"
 #include "raft/world/tree_system.h"
@@ -131,6 +132,16 @@ void BuildTree(SceneObject& tree) {
     tree.AddComponent<Raft::TreeSystem>().bananaTemplate = Banana();
 }
 
+/// A halo about a camp fire's flames, turned to the player wherever they stand.
+void AddGlow(SceneObject& hearth) {
+    SceneObject& glow = hearth.AddChild("Glow", {0, .45f, 0});
+    glow.transform->SetLocalScale(Vector3(1.8f));  // Metres.
+    const auto material = Material::Unlit(Texture::SoftDisc(), {1, .5f, .15f, .3f}, BlendMode::Additive);
+    material->twoSided = true;
+    glow.AddComponent<MeshRenderer>().Set(Primitives::Quad(), material);
+    glow.AddComponent<Raft::LightLook>();
+}
+
 /// A camp fire lights the raft. The stations' small fires are only details.
 void LightFire(SceneObject& hearth, ItemType type) {
     ParticleSystem& flame = RaftScenery::AddFlame(hearth);
@@ -143,6 +154,7 @@ void LightFire(SceneObject& hearth, ItemType type) {
     flicker.TorchLight = hearth.AddChild("Light", {0, .9f, 0}).AddComponent<Light>();
     flicker.TorchLight->range = 8;
     flicker.IntensityLight = 1.2f;
+    AddGlow(hearth);
 }
 
 void BuildObject(SceneObject& root, const BuildUse& use) {

@@ -74,6 +74,17 @@ TEST_F(Countdowns, TheRatePromptWaitsForItsMenuAndComesSixTimes) {
     EXPECT_EQ(prompts, 6);
 }
 
+TEST_F(Countdowns, OnASlowDeviceTheyEndOnTime) {
+    frameTime = .25f;
+    int prompts = 0;
+    auto& rate = MakeRatePrompt(3);
+    ASSERT_TRUE(rate.StartTimer([&] { ++prompts; }));
+    RunFor(1.6f);
+    EXPECT_EQ(prompts, 0);
+    RunFor(1.6f);
+    EXPECT_EQ(prompts, 1);
+}
+
 TEST_F(Countdowns, ZeroSecondsLeftIsFinished) {
     auto& bonus = MakeBonusButton(3h - 500ms);
     EXPECT_TRUE(bonus.thisButton->Interactable());
