@@ -104,13 +104,29 @@ bool CStorage::MayWrite() const {
 }
 
 bool CStorage::Write(bool async, std::function<bool()> write) {
+    // A failure is told once for each save; the chunks that follow a save count as part of it.
+    const auto report = [round = saveRound, failures = failures](KorvoEngine::CThreadController* worker) {
+        int reported = failures->reportedRound.load();
+        do {
+            if (reported >= round) return;
+        } while (!failures->reportedRound.compare_exchange_weak(reported, round));
+        const auto tell = [failures] {
+            if (failures->report) failures->report();
+        };
+        worker ? worker->InvokeMain(tell) : tell();
+    };
     // The worker can be gone before the last chunk is, when the app ends.
     if (async && threadManager) {
-        threadManager->InvokeAsync(std::move(write));
+        // The worker is stopped only by its controller, which waits for it first.
+        threadManager->InvokeAsync([write = std::move(write), report, worker = threadManager.Get()] {
+            if (!write()) report(worker);
+        });
         return true;
     }
     Drain();
-    return write();
+    if (write()) return true;
+    report(nullptr);
+    return false;
 }
 
 template <class Record>
@@ -125,6 +141,7 @@ bool CStorage::SaveSerializableData(Record record, const char* file, const std::
 }
 
 bool CStorage::SaveWorld(CSerializedWorld record, const std::string& name, bool isSave, bool async) {
+    ++saveRound;
     return SaveSerializableData(std::move(record), SaveFolder::kWorld, name, isSave, async);
 }
 
@@ -144,7 +161,9 @@ bool CStorage::SaveGame(const SGameRecords& records, const std::string& name, bo
 }
 
 void CStorage::OnWorldGenerated(const SGameRecords& records, const std::string& name, bool isSave) {
-    if (isSave && !CConfigDebug::Instance().readOnly) {
+    // A marker without records would only get the folder deleted at the next listing.
+    if (!MayWrite()) return;
+    if (isSave) {
         SaveGame(records, name, isSave, true);
     } else if (const std::string folder = ActiveFolder(name, isSave); !folder.empty()) {
         SaveFolder::WriteMarker(folder);
