@@ -56,7 +56,8 @@ std::optional<SChunkRecord> ReadChunk(const std::string& folder, CPosition3 orig
 }
 
 /// A wrong chunk version in the world record makes most chunk files look damaged, and each of them would be moved aside
-/// and grown anew. When most of those tried do not read, the record is refused instead, before any of them is touched.
+/// and grown anew. When most of those tried do not read, or none can be read in the named form, the record is refused
+/// instead, before any of them is touched.
 void CheckChunkForm(const std::string& folder, int chunkVersion) {
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -66,6 +67,11 @@ void CheckChunkForm(const std::string& folder, int chunkVersion) {
     }
     std::ranges::sort(files);
     if (files.size() > kChunkFilesTried) files.resize(kChunkFilesTried);
+    // No chunk file is ever written in gzip, and none can be read in it.
+    if (CConfigGame::GetCompressionMethod(chunkVersion) == CompressionMethod::Gzip &&
+        files.size() >= kDamagedForWrongForm) {
+        throw CMalformedRecordError("the chunk files are taken to be in gzip, which cannot be read");
+    }
 
     int damaged = 0;
     int whole = 0;
