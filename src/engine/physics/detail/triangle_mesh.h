@@ -8,12 +8,10 @@
 
 #include "engine/physics/detail/convex.h"
 
-class btBvhTriangleMeshShape;
-
 namespace Engine::Collide {
 
 /// The triangles of a mesh collider, placed in the world. Most chunks of a world are never touched, so the search tree
-/// is only built for the first query that reaches the mesh.
+/// is only built for the first query that reaches the mesh. Queries hand over their triangles in the mesh's order.
 class TriangleMesh {
 public:
     TriangleMesh();
@@ -50,7 +48,7 @@ private:
     struct Tree;
 
     void Search(const Extent& box, btTriangleCallback& callback) const;
-    btBvhTriangleMeshShape& Shape() const;
+    const Tree& Shape() const;
 
     std::vector<Vector3> vertices;
     std::vector<int> indices;
