@@ -3,7 +3,9 @@
 #include "creatures/friendly_npc.h"
 #include "creatures/npc_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "framework/core/timer.h"
@@ -202,6 +204,7 @@ void CNpcBase::OnPhysicsStep() {
 
     if (IsInMove() || externalForce) body->MovePosition(Position() + velocity * (animator ? animator->speed : 1.f));
     if (std::exchange(jumping, false)) body->MovePosition(Position() + Axis::up * jumpSpeed);
+    KeepOutOfPlayersView();
     if (!externalForce) return;
 
     if (Length(velocity) > spentVelocity) {
@@ -211,6 +214,34 @@ void CNpcBase::OnPhysicsStep() {
         externalForce = false;
         if (Alive()) SetIdle();
     }
+}
+
+void CNpcBase::KeepOutOfPlayersView() {
+    // Metres around the eyes: the near plane, the head's bob, and a step's walk of either.
+    constexpr float clearance = .2f;
+    if (bodyReach.empty() || !Alive()) return;
+
+    // In the creature's own upright space, for a spider on a wall is upright to the wall.
+    const Quaternion upright = transform->Rotation();
+    const Vector3 eyes = Game().playeraCamera3D->transform->Position();
+    const Vector3 local = Inverse(upright) * (eyes - Position());
+    const int lowest = std::max(0, FloorToInt((local.y - clearance) / reachSlice));
+    const int highest =
+        std::min(static_cast<int>(bodyReach.size()) - 1, FloorToInt((local.y + clearance) / reachSlice));
+    if (lowest > highest) return;
+    const float reach = *std::max_element(bodyReach.begin() + lowest, bodyReach.begin() + highest + 1);
+
+    const Vector2 apart(-local.x, -local.z);
+    const float distance = Length(apart), least = reach + clearance;
+    if (distance >= least) return;
+
+    // The creature gives way, sliding along what is around it; where that holds it, the player gives the rest.
+    const Vector2 away = distance > 1e-3f ? apart / distance : Vector2(0.f, -1.f);
+    const Vector3 push = upright * Vector3(away.x, 0.f, away.y);
+    const Vector3 start = Position();
+    body->MovePosition(start + push * (least - distance));
+    const float rest = least - distance - Dot(Position() - start, push);
+    if (rest > 1e-3f) Game().playerManager->object->Require<CharacterController>().Move(WithY(-push * rest, 0.f));
 }
 
 void CNpcBase::RecomputeVelocity() {

@@ -70,6 +70,11 @@ public:
     CPosition3 size;
     std::vector<Engine::Ref<Engine::Renderer>> meshRenderers;  ///< They flash and fade.
     Engine::Ref<Engine::BoxCollider> mainCollider;
+    /// For each `reachSlice` of height above its feet, metres from its upright axis to the farthest point of its model
+    /// there in any of its motions. While it is alive, the player's eyes are kept further than that from the axis, so
+    /// that no arm or face reaches through the view.
+    std::vector<float> bodyReach;
+    static constexpr float reachSlice = .1f;        ///< Metres.
     std::shared_ptr<Engine::Material> hitMaterial;  ///< Without one, a hit neither flashes nor lifts the creature.
     float hitMaterialTime = 0.3f;                   ///< Seconds.
     DamageInfo damageInfoToSpikes{1, EWeaponType::Hand, 0.f};
@@ -192,6 +197,7 @@ private:
     void ReloadAnimations();
     void Animate(Engine::AnimatorId pAnimation, float pAnimSpeed);
     void TryToGetDamage(CBlock* block);
+    void KeepOutOfPlayersView();
     void ShowHitMaterial(bool show);
     void SetAlpha(float alpha);
     Engine::Vector3 FrontAt(float height) const;

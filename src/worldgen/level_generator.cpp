@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kSize = CChunk::CHUNK_SIZE;
 constexpr ESource kPlainSource = ESource::InitWorldGenerator;
+/// As many as the level of the longest render distance holds, 17 by 17 columns of the world's full height.
+constexpr long long kMaxLevelChunks = 17 * 17 * 32;
 
 bool IsEditor(EGameMode mode) {
     return mode == EGameMode::EditorPoi || mode == EGameMode::EditorMap;
@@ -50,14 +52,40 @@ void CLevelGenerator::OnStart() {
     chunkGenerator = &world->chunkRecycler->ActualChunkGenerator();
 }
 
+std::optional<std::string> CLevelGenerator::WhyNotBuildable(int x, int z) const {
+    const CPosition3 min = world->MinWorldSizeBlocks();
+    const CPosition3 max = world->MaxWorldSizeBlocks() + CPosition3(kSize - 1, kSize - 1, kSize - 1);
+    if (x < min.x || x > max.x || z < min.z || z > max.z) {
+        return fmt::format("the column {}, {} lies outside the world's limits, {} to {}", x, z, min.ToString(),
+                           max.ToString());
+    }
+    // All ground grows up from height 0.
+    if (min.y != 0) return fmt::format("the world's limits begin at height {}", min.y);
+    if (!IsEditor(world->gameMode)) return std::nullopt;
+
+    const CPosition3 size = Plain().size;
+    if (std::min({size.x, size.y, size.z}) < 0) return "the map's size is negative";
+    const auto rows = [](int half) {
+        return (CWorld::GetClosestChunkCoord(half) - CWorld::GetClosestChunkCoord(-half)) / kSize + 1LL;
+    };
+    const long long layers = (std::min(size.y, max.y + 1) + kSize - 1) / kSize;
+    if (rows(size.x) * rows(size.z) * layers > kMaxLevelChunks) {
+        return fmt::format("the map of {} blocks would need more than {} chunks", size.ToString(), kMaxLevelChunks);
+    }
+    return std::nullopt;
+}
+
+CLevelGenerator::SPlain CLevelGenerator::Plain() const {
+    if (world->gameMode == EGameMode::EditorMap)
+        return {world->editorMapSize, world->editorInsideBlock, world->editorTopBlock};
+    return {{30, 1, 30}, EBlockType::Ground, EBlockType::Grass};
+}
+
 Engine::Generator<float> CLevelGenerator::GenerateLevel(int x, int z, ESource source) {
     // Not at the scene's start, when a world that is about to be loaded still has the mode of the one before.
     terrainType = IsEditor(world->gameMode) ? ETerrainType::Plain : ETerrainType::Dynamic;
     if (terrainType == ETerrainType::Dynamic) return GenerateDynamicLevel(x, z, source);
-    if (world->gameMode == EGameMode::EditorMap) {
-        return GeneratePlainLevel({world->editorMapSize, world->editorInsideBlock, world->editorTopBlock});
-    }
-    return GeneratePlainLevel({{30, 1, 30}, EBlockType::Ground, EBlockType::Grass});
+    return GeneratePlainLevel(Plain());
 }
 
 Engine::Generator<float> CLevelGenerator::GenerateDynamicLevel(int x, int z, ESource source) {

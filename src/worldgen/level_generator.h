@@ -1,6 +1,8 @@
 #pragma once
 
 #include <climits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/routine.h"
@@ -41,6 +43,9 @@ public:
     int TotalChunksCount() const { return LineChunksCount() * LineChunksCount(); }
     ETerrainType GeneratorType() const { return terrainType; }
 
+    /// Why the level around a block column cannot be built, if it cannot: the column lies outside the world's limits,
+    /// the limits leave out the ground, or the level would need more chunks than the widest played one holds.
+    std::optional<std::string> WhyNotBuildable(int x, int z) const;
     /// Builds the level around a block column, one chunk column per step, and yields the percentage done after each.
     Engine::Generator<float> GenerateLevel(int x, int z, ESource source);
     /// Shows and sizes the guides, if the debug settings name an editor mode.
@@ -59,6 +64,8 @@ private:
         EBlockType top;
     };
 
+    /// That of the current world's mode.
+    SPlain Plain() const;
     Engine::Generator<float> GenerateDynamicLevel(int x, int z, ESource source);
     Engine::Generator<float> GeneratePlainLevel(SPlain plain);
     /// Lays the flat ground of one chunk column, or only its layers from `firstY` up to but not including `endY`.

@@ -1,6 +1,8 @@
 #include "creature_test.h"
 #include "creatures/bee.h"
 #include "creatures/spider.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 
 namespace Vornhold {
 namespace {
@@ -8,6 +10,46 @@ namespace {
 using namespace Engine;
 using enum EMovingState;
 using Type = ENpcType;
+
+/// Metres from the point to the nearest point of the triangle.
+float DistanceToTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c) {
+    const Vector3 ab = b - a, ac = c - a, ap = p - a;
+    const float d1 = Dot(ab, ap), d2 = Dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0) return Distance(p, a);
+    const Vector3 bp = p - b;
+    const float d3 = Dot(ab, bp), d4 = Dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3) return Distance(p, b);
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return Distance(p, a + ab * (d1 / (d1 - d3)));
+    const Vector3 cp = p - c;
+    const float d5 = Dot(ab, cp), d6 = Dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6) return Distance(p, c);
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return Distance(p, a + ac * (d2 / (d2 - d6)));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+        return Distance(p, b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6))));
+    const float denominator = 1 / (va + vb + vc);
+    return Distance(p, a + ab * (vb * denominator) + ac * (vc * denominator));
+}
+
+/// Metres from the point to the surface that the creature's model draws as it is now posed.
+float DistanceToModel(const CNpcBase& npc, Vector3 point) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& renderer : npc.meshRenderers) {
+        const Mesh& mesh = *dynamic_cast<const MeshRenderer&>(*renderer).mesh;
+        std::vector<Vector3> world;
+        for (const Vector3 vertex : mesh.Vertices()) world.push_back(renderer->transform->TransformPoint(vertex));
+        for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+            const std::vector<int>& triangles = mesh.Triangles(subMesh);
+            for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+                nearest = std::min(nearest, DistanceToTriangle(point, world[triangles[i]], world[triangles[i + 1]],
+                                                               world[triangles[i + 2]]));
+            }
+        }
+    }
+    return nearest;
+}
 
 class Enemies : public CreatureTest {
 protected:
@@ -75,6 +117,32 @@ TEST_F(Enemies, ByDayOneWithItsBackTurnedNoticesOnlyABlowAndOneThatIsToldToIgnor
     EXPECT_FALSE(held.IsFollowingOrAttacking()) << "The pause menu has used up the time that the player was given";
     RunFor(0.8f);
     EXPECT_EQ(held.MovingState(), Following);
+}
+
+TEST_F(Enemies, NoCreatureReachesThroughTheViewOfAPlayerWhoWalksIntoItAgainstAWall) {
+    constexpr float nearPlaneCorner = .11f;  // Metres from the eyes, at the widest screen.
+    const Transform& eyes = *Game().playeraCamera3D->transform;
+    Fill(EBlockType::Stones, Cell(-2, 0, 4), Cell(2, 2, 4));
+    for (const auto& [type, spawnData] : CConfigNPC::NpcGeneratorData()) {
+        CNpcBase& npc = CConfigNPC::GetCategory(type) == ENpcCategory::Enemy ? PutChaser(type, Cell(0, 0, 2))
+                                                                             : Put(type, Cell(0, 0, 2));
+        float nearest = std::numeric_limits<float>::max();
+        PushStick();
+        (void)RunUntil(
+            [&] {
+                nearest = std::min(nearest, DistanceToModel(npc, eyes.Position()));
+                return false;
+            },
+            3);
+        ReleaseStick();
+        EXPECT_GT(nearest, nearPlaneCorner) << ToString(type);
+        // An archer's arrow sets out a metre ahead, beyond a player who stands this close.
+        if (CConfigNPC::GetCategory(type) == ENpcCategory::Enemy && type != Type::Skeleton) {
+            EXPECT_LT(Player().Health(), Player().MaxHealth()) << ToString(type) << " has been kept out of its reach";
+        }
+        Reset();
+        StandAt(Cell(0, 0, 0));
+    }
 }
 
 TEST_F(Enemies, AZombieGoesRoundAWall) {

@@ -7,6 +7,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "fixtures/raft_test.h"
 #include "raft/effects/ui_effects.h"
@@ -325,6 +326,44 @@ TEST_F(RaftPlay, BuildsAHomeEatsABananaAndSleepsThroughTheNight) {
     EXPECT_EQ(clock.speed, 200);
     EXPECT_GT(Hunger(), .99f);
     EXPECT_EQ(UiText("Day"), "Day: 2");
+}
+
+TEST_F(RaftPlay, NothingIsBuiltIntoAPlantedTree) {
+    frameTime = .1f;
+    StartNewGame();
+    CalmTheSea();
+    Give(PLANT);
+    const Ref<SceneObject> tree = BuildAt(PLANT, {2, .1f, 1});
+    GoTo({-.5f, 0, -2.5f});
+    ASSERT_TRUE(RunUntil([&] { return tree->transform->LocalScale().x > 1.99f; }, 121));
+    const Building& building = *Building::instance;
+    const auto isRed = [&] {
+        const auto& ghost = building.currentPreview->object->Require<PreviewObject>();
+        return ghost.object->GetComponentInChildren<Renderer>()->GetMaterial() == ghost.red;
+    };
+
+    // Each is aimed at a free place first and then swung over the tree, where the build button is tapped at once.
+    const struct {
+        ItemType type;
+        Vector3 aim;
+    } cases[] = {
+        {CHAIR, tree->transform->Position() + Vector3(0, .4f, 0)},   // On the soil in the pot.
+        {TABLE, tree->transform->Position() + Vector3(0, .1f, -1)},  // Beside it, with two legs in the pot.
+    };
+    for (const auto& [type, aim] : cases) {
+        Give(type);
+        AimAt({0, .1f, 1});
+        Use(type);
+        RunFrames(6);
+        EXPECT_FALSE(isRed()) << ToString(type);
+        AimAt(aim);
+        TapUi("Build");
+        RunFrames(6);
+        EXPECT_EQ(building.AmountBuild(), 1) << ToString(type);
+        EXPECT_TRUE(isRed()) << ToString(type);
+        if (type == TABLE) Inspect("refused_build");
+        TapUi("CancelBuild");
+    }
 }
 
 TEST_F(RaftPlay, EveryWeatherComesAndShows) {

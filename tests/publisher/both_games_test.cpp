@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/platform/prefs.h"
+#include "engine/ui/button.h"
 #include "fixtures/hands_on_test.h"
 #include "raft/common.h"
 #include "support/playing_clips.h"
@@ -63,6 +65,43 @@ TEST_F(BothGames, EachIsEnteredAndLeftSeveralTimesWithSoundAndInputIntact) {
         TapAndWait("Home");
     }
     ExpectTheGameSelect();
+}
+
+TEST_F(BothGames, TheSelectsSoundSwitchAndTheRaftsMusicSwitchShareOneSetting) {
+    const auto raftMusicIsOn = [&] {
+        TapAndWait("Raft");
+        TapAndWait("OpenSettings");
+        const bool on = FindUi("MusicOff").Require<Button>().Interactable();
+        EXPECT_NE(FindUi("MusicOn").Require<Button>().Interactable(), on);
+        return on;
+    };
+    const auto openTheSelect = [&] {
+        Launcher::OpenFirstScene(options);
+        RunFor(1.5f);
+    };
+    options.scene = "Select";
+    openTheSelect();
+    TapAndWait("SoundOn");
+    EXPECT_FALSE(raftMusicIsOn());
+    TapUi("MusicOn");
+    EXPECT_TRUE(IsAudible());
+    TapAndWait("Settings/Close");
+    TapAndWait("Home");
+    EXPECT_TRUE(IsUiShown("SoundOn"));
+
+    EXPECT_TRUE(raftMusicIsOn());
+    TapUi("MusicOff");
+    RestartApp();
+    openTheSelect();
+    EXPECT_TRUE(IsUiShown("SoundOff"));
+    EXPECT_EQ(Audio::ListenerVolume(), 0);
+
+    // What the raft game wrote for off before.
+    Prefs::SetInt("music", -2);
+    RestartApp();
+    openTheSelect();
+    EXPECT_TRUE(IsUiShown("SoundOff"));
+    EXPECT_FALSE(raftMusicIsOn());
 }
 
 }  // namespace

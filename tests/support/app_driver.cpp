@@ -66,6 +66,7 @@ bool AppDriver::RunUntil(const std::function<bool()>& done, float seconds) {
 }
 
 void AppDriver::PressFinger(Vector2 position, int finger) {
+    if (HasJustAppeared(position)) RunFrames();
     Input::Feed::TouchDown(finger, fingers[finger] = position);
     RunFrames();
 }

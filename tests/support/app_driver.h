@@ -50,6 +50,9 @@ public:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& done, float seconds = 10);
 
     // Positions are pixels from the lower left corner. Each call runs the frames that its input takes.
+
+    /// As a player does, it waits a frame when the UI there has only just appeared, which a finger that came down at
+    /// once could not have seen.
     void PressFinger(Engine::Vector2 position, int finger = 0);
     void MoveFinger(Engine::Vector2 position, int finger = 0);
     void LiftFinger(int finger = 0);
@@ -86,6 +89,8 @@ protected:
     virtual void OnAppStarted() {}
 
 private:
+    static bool HasJustAppeared(Engine::Vector2 position);
+
     std::unique_ptr<Engine::App> app;
     Engine::Vector2 fingers[10]{};
 };

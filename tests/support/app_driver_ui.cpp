@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
@@ -131,6 +132,16 @@ void AppDriver::TapUi(SceneObject& target, int finger) {
     if (!hit || (target.GetComponent<PointerListener>() && !hit->transform->IsWithin(*target.transform)))
         fail("it catches no touches");
     TapAt(position, finger);
+}
+
+bool AppDriver::HasJustAppeared(Vector2 position) {
+    ArrangedCanvases();
+    for (const SceneObject* hit : Ui::RaycastAll(position))
+        for (const Transform* node = hit->transform; node; node = node->Parent())
+            if (const auto* rect = node->object->GetComponent<RectTransform>();
+                rect && rect->ShownAtFrame() >= Time::FrameCount())
+                return true;
+    return false;
 }
 
 void AppDriver::TypeInto(std::string_view name, std::string_view text) {

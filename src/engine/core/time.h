@@ -8,9 +8,9 @@ namespace Engine {
 class Time {
 public:
     static constexpr float physicsStep = 0.02f;
-    static constexpr float longestFrame = 0.1f;  ///< A frame that took longer counts as this long.
+    static constexpr float longestFrame = 0.1f;  ///< A frame that took longer counts as this long in game time.
 
-    /// Scaled length of this frame; inside a physics step, the step.
+    /// Scaled length of this frame, at most `longestFrame` times the scale; inside a physics step, the step.
     static float Delta() { return state.inPhysicsStep ? physicsStep : state.delta; }
     static float UnscaledDelta() { return state.inPhysicsStep ? physicsStep : state.unscaledDelta; }
 

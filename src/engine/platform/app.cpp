@@ -177,8 +177,9 @@ void App::AdvanceTime(float seconds) {
     Time::State& time = Time::state;
     ++time.frameCount;
     time.realtime += seconds;
-    time.unscaledDelta = std::min(seconds, Time::longestFrame);
-    time.delta = time.unscaledDelta * time.scale;
+    // Only game time is held back on a long frame, so that the game cannot jump; real time is real.
+    time.unscaledDelta = seconds;
+    time.delta = std::min(seconds, Time::longestFrame) * time.scale;
     time.unscaledNow += time.unscaledDelta;
     time.now += time.delta;
 }

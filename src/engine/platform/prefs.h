@@ -23,7 +23,8 @@ void DeleteAll();
 /// Writes the changes to the disk; the app also does so when it loses focus and when it ends. A failure is logged.
 bool Flush();
 
-/// For the app: reads the store. A damaged file is moved aside with a warning.
+/// For the app: reads the store. A file that is damaged, larger than 1 MB or not a plain file is moved aside with a
+/// warning, and the store starts empty.
 void Open(const std::filesystem::path& file);
 
 }  // namespace Engine::Prefs

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui_scene.h"
 
@@ -15,6 +16,10 @@ Canvas* Canvas::RootOf(const SceneObject& member) {
     for (const Transform* node = member.transform; node; node = node->Parent())
         if (auto* canvas = node->object->GetComponent<Canvas>()) outermost = canvas;
     return outermost;
+}
+
+void Canvas::OnEnable() {
+    rectTransform->shownAtFrame = Time::FrameCount();
 }
 
 float Canvas::ScaleFactor() const {

@@ -31,6 +31,7 @@ public:
     float ScaleFactor() const;
 
     void OnCreate() override { rectTransform->Refresh(); }
+    void OnEnable() override;
 };
 
 /// Fades or switches off a whole branch of the UI.

@@ -1,7 +1,9 @@
 #include "engine/ui/pointer_router.h"
 
 #include <algorithm>
+#include <set>
 
+#include "engine/core/run_local.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
@@ -11,6 +13,27 @@ namespace Engine {
 namespace {
 
 constexpr float dragThreshold = 10.f / 1280;  // Of the screen's width.
+
+/// The ids of the fingers that came down on the UI; an id's entry is renewed whenever it comes down again.
+RunLocal<std::set<int>> fingersOnUi;
+
+/// Input is read at the start of a frame and holds what happened since the last reading, which came before the last
+/// frame was shown. So a finger that shows first in frame F came down before it could see anything that appeared in
+/// frame F - 1 or later. Such a menu or popup is not there for that finger, which goes on with what it began on.
+bool CouldHaveSeen(const Touch& touch, const SceneObject& object) {
+    for (const Transform* node = object.transform; node; node = node->Parent())
+        if (const auto* rect = node->object->GetComponent<RectTransform>();
+            rect && rect->ShownAtFrame() >= touch.beganAtFrame - 1)
+            return false;
+    return true;
+}
+
+/// The topmost UI object under the finger of those that it could have seen, or null.
+SceneObject* RaycastFor(const Touch& touch) {
+    for (SceneObject* hit : Ui::RaycastAll(touch.position))
+        if (CouldHaveSeen(touch, *hit)) return hit;
+    return nullptr;
+}
 
 bool Listens(const PointerListener&) {
     return true;
@@ -51,10 +74,14 @@ void PointerRouter::Update() {
         finger.event.fingerId = touch.id;
         finger.event.position = touch.position;
         finger.event.delta = touch.delta;
-        Hover(finger, Ui::Raycast(touch.position));
+        Hover(finger, RaycastFor(touch));
 
         if (touch.phase == TouchPhase::Began) {
             Press(finger);
+            if (finger.event.hovered)
+                fingersOnUi->insert(touch.id);
+            else
+                fingersOnUi->erase(touch.id);
         } else if (touch.phase != TouchPhase::Canceled && touch.delta != Vector2(0)) {
             Drag(finger);
         }
@@ -68,6 +95,10 @@ void PointerRouter::Update() {
     if (SceneObject* under = Ui::Raycast(Input::PointerPosition()))
         if (auto* view = under->GetComponentInParent<ScrollView>(); view && view->IsEnabled())
             view->OnWheel(Input::Wheel().y);
+}
+
+bool Ui::TouchBeganOnUi(int fingerId) {
+    return fingersOnUi->contains(fingerId);
 }
 
 void PointerRouter::Hover(Finger& finger, SceneObject* target) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -158,6 +159,10 @@ Layout* RectTransform::FindLayout() {
     // Only when the first one is gone can another layout on the object take its place.
     if (layout.IsSet() && !layout) layout = object->GetComponent<Layout>();
     return layout;
+}
+
+void RectTransform::OnEnable() {
+    shownAtFrame = Time::FrameCount();
 }
 
 }  // namespace Engine

@@ -69,6 +69,10 @@ public:
     /// The first layout on the same object, or null.
     Layout* FindLayout();
 
+    /// The frame in which the rectangle last came into view: its object was activated, or a canvas on it enabled.
+    int64_t ShownAtFrame() const { return shownAtFrame; }
+    void OnEnable() override;
+
 private:
     friend class Canvas;
     friend class Layout;
@@ -91,6 +95,7 @@ private:
     Vector2 sizeDelta{100.f, 100.f};
     mutable Vector2 anchoredPosition{0.f, 0.f};
     mutable Vector2 placedAt{0.f, 0.f};  ///< The local position that `anchoredPosition` stands for.
+    int64_t shownAtFrame = 0;
 };
 
 /// Base of the components that live on a UI rectangle.

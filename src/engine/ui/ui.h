@@ -17,6 +17,8 @@ std::vector<SceneObject*> RaycastAll(Vector2 screenPosition);
 SceneObject* Raycast(Vector2 screenPosition);
 /// Whether a finger of this frame's touches is on something that catches touches.
 bool IsPointerOverUi(int fingerId);
+/// Whether a finger of this frame's touches came down on something that caught it, of what it could have seen then.
+bool TouchBeganOnUi(int fingerId);
 
 }  // namespace Ui
 }  // namespace Engine

@@ -9,6 +9,11 @@ namespace KorvoEngine {
 
 using namespace Engine;
 
+void CEventController::OnCreate() {
+    // A start ahead of now was not written by this clock, and would hold the event back for as long.
+    eventStartTime = std::min(ReadTimestamp(eventTimeData, WallClockNow()), WallClockNow());
+}
+
 std::int64_t CEventController::GetRemainingTime() const {
     const Ticks remaining = eventStartTime + std::chrono::seconds(timeBetweenEvent) - WallClockNow();
     return std::chrono::duration_cast<std::chrono::seconds>(remaining).count();
@@ -73,7 +78,7 @@ void CRateController::Prompt() {
 }
 
 void CRealTimeCounter::OnCreate() {
-    timerEndTimestamp = ReadTimestamp(key, FreshEnd());
+    timerEndTimestamp = SavedEnd();
     StartCheck();
 }
 
@@ -101,7 +106,7 @@ void CRealTimeCounter::OnAppPause(bool paused) {
     if (paused) {
         WriteTimestamp(key, timerEndTimestamp);
     } else {
-        timerEndTimestamp = ReadTimestamp(key, FreshEnd());
+        timerEndTimestamp = SavedEnd();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -29,7 +30,8 @@ public:
     void ResetEventTime(bool resetAlways);
     void SaveEventTime() { WriteTimestamp(eventTimeData, eventStartTime); }
 
-    void OnCreate() override { eventStartTime = ReadTimestamp(eventTimeData, WallClockNow()); }
+    /// Continues the saved interval. One that would begin later than now starts now.
+    void OnCreate() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override { SaveEventTime(); }
     void OnDestroy() override { SaveEventTime(); }
@@ -85,6 +87,8 @@ public:
 
 private:
     Timestamp FreshEnd() const { return WallClockNow() + std::chrono::seconds(timeToCountdown); }
+    /// The saved end, but no later than a countdown begun now would end.
+    Timestamp SavedEnd() const { return std::min(ReadTimestamp(key, FreshEnd()), FreshEnd()); }
     void StartCheck();
     Engine::Routine CheckRoutine();
 

@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
 
 namespace KorvoEngine::Mobile {
 
@@ -14,6 +15,7 @@ using namespace Engine;
 void CTouchController::Init() {
     const float dpi = Screen::Dpi();
     minimumTouchMovementPx = minimumTouchMovement * (dpi >= 25 && dpi <= 1000 ? dpi / 100 : 1.5f);
+    lastUpdateFrame = Time::FrameCount();
     Release();
 }
 
@@ -27,18 +29,25 @@ bool CTouchController::IsTracked(const Touch& touch) const {
     return touchData && touch.id == touchData->lastFingerid && touch.beganAtFrame == touchData->beganAtFrame;
 }
 
+bool CTouchController::CameDownUnseen(const Touch& touch) const {
+    // Such as a finger that was on its way to the world when a popup paused the game: it goes on there.
+    return touch.beganAtFrame > lastUpdateFrame && touch.phase != TouchPhase::Began && !touch.IsOver() &&
+           !Ui::TouchBeganOnUi(touch.id);
+}
+
 void CTouchController::Update() {
     isTap = false;
     lastTouchDelta = {};
     if (std::ranges::none_of(Input::Touches(), [this](const Touch& touch) { return IsTracked(touch); })) Release();
 
     for (const Touch& touch : Input::Touches()) {
-        if (touch.phase == TouchPhase::Began) Begin(touch);
+        if (touch.phase == TouchPhase::Began || CameDownUnseen(touch)) Begin(touch);
         if (!IsTracked(touch)) continue;
         if (touch.phase == TouchPhase::Moved) Move(touch);
         if (touch.phase == TouchPhase::Stationary) Rest(touch);
         if (touch.IsOver()) End(touch);
     }
+    lastUpdateFrame = Time::FrameCount();
 }
 
 void CTouchController::Begin(const Touch& touch) {

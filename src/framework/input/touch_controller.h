@@ -36,7 +36,8 @@ public:
     Engine::Vector2 lastTouchDelta{};  ///< This frame's look: x from the vertical motion, y from the horizontal.
 
     void Init();
-    /// Once a frame. A finger that was lifted while this was not called is dropped without a tap.
+    /// Once a frame. A finger that was lifted while this was not called is dropped without a tap; one that came down
+    /// then, during a pause, and is still down is followed from now on, unless it came down on the UI.
     void Update();
     /// Clears the tap, the hold and the last motion, but goes on following the finger.
     void Reset();
@@ -50,6 +51,7 @@ private:
     };
 
     bool IsTracked(const Engine::Touch& touch) const;
+    bool CameDownUnseen(const Engine::Touch& touch) const;
     void Begin(const Engine::Touch& touch);
     void Move(const Engine::Touch& touch);
     void Rest(const Engine::Touch& touch);
@@ -58,6 +60,7 @@ private:
 
     std::optional<TouchInfo> touchData;
     float minimumTouchMovementPx = 0;
+    std::int64_t lastUpdateFrame = 0;
     Engine::Vector2 lastTouchDeltaIntern{};
 };
 

@@ -10,13 +10,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "publisher/bridge/constant.h"
+#include "publisher/bridge/sound_preference.h"
 #include "publisher/shell/localization_manager.h"
 
 using namespace Engine;
 
 namespace {
 
-constexpr std::string_view musicPreference = "music";
+namespace SoundPreference = Publisher::SoundPreference;
+
 constexpr float pulseStep = .01f;
 constexpr float propAbsence = 30;  ///< Seconds.
 
@@ -70,19 +72,19 @@ void ButtonMgr::changeLang() {
 }
 
 void MusicManager::setMusic(int state) {
-    Prefs::SetInt(musicPreference, state);
+    Prefs::SetInt(SoundPreference::key, state);
 }
 
 void MusicManager::OnCreate() {
-    if (!Prefs::Has(musicPreference)) setMusic(1);
+    if (!Prefs::Has(SoundPreference::key)) setMusic(SoundPreference::on);
 }
 
 void MusicManager::OnUpdate() {
-    const int state = Prefs::GetInt(musicPreference);
-    if (state != 0 && state != 1) return;
-    Audio::SetListenerVolume(static_cast<float>(state));
-    music_on->SetActive(state == 1);
-    music_off->SetActive(state == 0);
+    const std::optional<bool> isOn = SoundPreference::Read();
+    if (!isOn) return;
+    Audio::SetListenerVolume(*isOn ? 1 : 0);
+    music_on->SetActive(*isOn);
+    music_off->SetActive(!*isOn);
 }
 
 void ButtonScaleEff::OnEnable() {

@@ -42,7 +42,7 @@ private:
     Engine::Ref<Engine::Button> btn;  ///< May be missing.
 };
 
-/// The switch for all sound, kept in the preference "music".
+/// The switch for all sound, kept in the preference "music" (`Publisher::SoundPreference`).
 class MusicManager : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::SceneObject> music_on, music_off;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "raft/items/backpack_system.h"
 #include "raft/progress/experience_controller.h"
@@ -33,9 +34,16 @@ void PreviewObject::OnTriggerExit(Collider& other) {
 }
 
 void PreviewObject::OnUpdate() {
-    if (!IsEveryNthFrame(5) || second) return;
+    if (IsEveryNthFrame(5)) Refresh();
+}
+
+void PreviewObject::Refresh() {
+    if (second) return;
     std::erase(col, nullptr);  // A collider that is destroyed reports no exit.
-    isBuildable = col.empty();
+    // The triggers report a move only in the next physics step, and a tap on the build button may come before it.
+    const Bounds ghost = object->Require<Collider>().GetBounds();
+    isBuildable =
+        col.empty() && Physics::OverlapBox(ghost.Center(), ghost.Extents(), {Layers::Mask(Layer::surface)}).empty();
     object->GetComponentInChildren<Renderer>()->SetMaterial(isBuildable ? green : red);
 }
 
@@ -86,7 +94,10 @@ Vector3 Building::GridPosition(Vector3 point) const {
 }
 
 void Building::Build() {
-    if (!isBuilding || !currentPreview->object->Require<PreviewObject>().isBuildable) return;
+    if (!isBuilding) return;
+    auto& ghost = currentPreview->object->Require<PreviewObject>();
+    ghost.Refresh();
+    if (!ghost.isBuildable) return;
     if (!HoldsItem()) return CancelBuild();
 
     Place(currentObject, currentpos, currentRot.y);

@@ -26,6 +26,9 @@ public:
     bool isBuildable = false;
     bool second = false;  ///< Skips the test, and leaves `isBuildable` as it is.
 
+    /// Tests the ghost where it stands now and colours it. The colour is kept up to date every 5th frame only.
+    void Refresh();
+
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

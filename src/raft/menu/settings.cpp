@@ -1,5 +1,6 @@
 #include "raft/menu/settings.h"
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
 #include "engine/platform/prefs.h"
@@ -9,20 +10,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "publisher/bridge/constant.h"
+#include "publisher/bridge/sound_preference.h"
 
 namespace Raft {
 
 using namespace Engine;
 
-namespace {
-
-// Values of "music", which the publisher's shell reads too.
-constexpr int musicOn = 1, musicOff = -2;
-
-}  // namespace
-
 bool Settings::IsMusicOff() {
-    return Prefs::GetInt("music") == musicOff;
+    return Publisher::SoundPreference::Read() == false;
 }
 
 void Settings::OnStart() {
@@ -45,8 +40,10 @@ void Settings::UpdateGUI(int id) {
 void Settings::ChangeMusic(bool isOn) {
     btnMusic[0]->SetInteractable(isOn);
     btnMusic[1]->SetInteractable(!isOn);
-    Prefs::SetInt("music", isOn ? musicOn : musicOff);
+    Publisher::SoundPreference::Write(isOn);
     source->mute = !isOn;
+    // The game select's switch, which shares the preference, may have silenced all sound.
+    if (isOn) Audio::SetListenerVolume(1);
 }
 
 void Settings::ShowCrossPromo() {

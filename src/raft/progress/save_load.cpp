@@ -22,6 +22,14 @@ namespace {
 
 constexpr int storedKinds = 70;  // The store has room for a few kinds more than there are.
 
+/// Far more of anything than play gathers, and far enough below the integer limit that play cannot overflow it.
+constexpr int maxStoredNumber = 1'000'000;
+
+/// A count kept in the store, which anyone may have written.
+int StoredNumber(std::string_view key) {
+    return std::clamp(Prefs::GetInt(key), 0, maxStoredNumber);
+}
+
 std::string Numbered(std::string_view prefix, int number) {
     return fmt::format("{}{}", prefix, number);
 }
@@ -35,7 +43,7 @@ void SaveItems(const Backpack& backpack) {
 
 void LoadItems(BackpackSystem& backpack) {
     for (int kind = 0; kind < itemTypeCount; ++kind)
-        if (const int count = Prefs::GetInt(Numbered("item_id_", kind)); count > 0)
+        if (const int count = StoredNumber(Numbered("item_id_", kind)); count > 0)
             backpack.AddItems(static_cast<ItemType>(kind), count);
 }
 
@@ -120,10 +128,10 @@ void SaveLoad::Load() {
         key->Destroy();
         chest->Destroy();
     }
-    dayCycle->SetDays(Prefs::GetInt("days"));
-    ExperienceController::instance->curLvl = std::max(Prefs::GetInt("lvl"), 0);
-    ExperienceController::instance->SetCurExp(Prefs::GetInt("exp"));
-    ShopSystem::instance->SetCoins(Prefs::GetInt("coins"));
+    dayCycle->SetDays(StoredNumber("days"));
+    ExperienceController::instance->curLvl = StoredNumber("lvl");
+    ExperienceController::instance->SetCurExp(StoredNumber("exp"));
+    ShopSystem::instance->SetCoins(StoredNumber("coins"));
     LoadItems(*BackpackSystem::instance);
     LoadBuildings(*Building::instance);
     MissionManager::instance->LoadCurrentMission(Prefs::GetInt("mission"));

@@ -1,5 +1,7 @@
 #include "scenes/creatures/creature_templates.h"
 
+#include <map>
+
 #include "creatures/bee.h"
 #include "creatures/friendly_npc.h"
 #include "creatures/npc_manager.h"
@@ -7,6 +9,7 @@
 #include "creatures/spider.h"
 #include "engine/animation/model.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "tables/layers.h"
@@ -81,6 +84,70 @@ std::shared_ptr<AnimatorController> MakeController(const Model& model) {
     return controller;
 }
 
+/// For each tenth of a metre of height, metres from the model's upright axis to the farthest point of its surface at
+/// that height, at rest and all through each of its clips.
+std::vector<float> BodyReach(const Model& model) {
+    constexpr int samplesPerClip = 24;
+    static std::map<const Model*, std::vector<float>> measured;  // The meshes are shared, and so is their reach.
+    if (const auto found = measured.find(&model); found != measured.end()) return found->second;
+
+    std::vector<float> reach;
+    // The farthest point of a face from the axis lies on its edges, and within a slice on an edge's ends there.
+    const auto measureEdge = [&reach](Vector3 a, Vector3 b) {
+        if (a.y > b.y) std::swap(a, b);
+        const int first = std::max(0, FloorToInt(a.y / CNpcBase::reachSlice));
+        const int last = std::max(0, FloorToInt(b.y / CNpcBase::reachSlice));
+        if (std::ssize(reach) <= last) reach.resize(last + 1, 0.f);
+        for (int slice = first; slice <= last; ++slice) {
+            const auto at = [&](float y) {
+                const float t = b.y > a.y ? std::clamp((y - a.y) / (b.y - a.y), 0.f, 1.f) : 0.f;
+                const Vector3 point = Lerp(a, b, t);
+                return Length(Vector2(point.x, point.z));
+            };
+            const float bottom = static_cast<float>(slice) * CNpcBase::reachSlice;
+            reach[slice] = std::max({reach[slice], at(bottom), at(bottom + CNpcBase::reachSlice)});
+        }
+    };
+
+    std::vector<Matrix4> toModel(model.nodes.size());
+    std::vector<Vector3> points;
+    const auto measure = [&](const AnimationClip* clip, float time) {
+        for (std::size_t index = 0; index < model.nodes.size(); ++index) {
+            const Model::Node& node = model.nodes[index];
+            Vector3 position = node.position, scale{1.f};
+            Quaternion rotation = node.rotation;
+            for (const AnimationTrack& track : clip ? clip->tracks : std::vector<AnimationTrack>{}) {
+                if (track.node != node.name || node.parent < 0) continue;
+                const Vector3 value = track.Sample(time);
+                if (track.channel == AnimationTrack::Channel::Position) position = value;
+                if (track.channel == AnimationTrack::Channel::Rotation) rotation = Euler(value);
+                if (track.channel == AnimationTrack::Channel::Scale) scale = value;
+            }
+            toModel[index] = node.parent < 0 ? Matrix4(1.f) : toModel[node.parent] * Compose(position, rotation, scale);
+            if (!node.mesh) continue;
+
+            points.clear();
+            for (const Vector3 vertex : node.mesh->Vertices()) points.push_back(TransformPoint(toModel[index], vertex));
+            for (int subMesh = 0; subMesh < node.mesh->SubMeshCount(); ++subMesh) {
+                const std::vector<int>& triangles = node.mesh->Triangles(subMesh);
+                for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+                    const Vector3 &a = points[triangles[i]], &b = points[triangles[i + 1]],
+                                  &c = points[triangles[i + 2]];
+                    measureEdge(a, b);
+                    measureEdge(b, c);
+                    measureEdge(c, a);
+                }
+            }
+        }
+    };
+    measure(nullptr, 0.f);
+    for (const auto& clip : model.clips) {
+        for (int sample = 0; sample <= samplesPerClip; ++sample)
+            measure(clip.get(), clip->length * sample / samplesPerClip);
+    }
+    return measured[&model] = reach;
+}
+
 /// A box for arrows around what a node of the model draws. The body's reaches down to the feet.
 void AddHitBox(SceneObject& model, const char* nodeName, bool isHead) {
     Transform& node = *model.transform->FindDeep(nodeName);
@@ -132,6 +199,7 @@ Npc& AddCreature(SceneObject& root, const Kind& kind) {
     npc.raycastPivot = {0.f, 0.3f, kind.box.z / 2.f - 0.05f};
     npc.size = {kind.widthClass, kind.rows, 1};
     npc.mainCollider = box;
+    npc.bodyReach = BodyReach(*model);
     npc.hitMaterial = Material::Unlit(nullptr, {1.f, 0.15f, 0.1f, 0.55f}, BlendMode::Alpha);
     for (MeshRenderer* renderer : shown.GetComponentsInChildren<MeshRenderer>()) npc.meshRenderers.push_back(renderer);
     return npc;

@@ -5,6 +5,7 @@
 #include "engine/animation/model.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
 #include "raft/effects/world_effects.h"
 #include "raft/items/item_use.h"
 #include "raft/world/tree_system.h"
@@ -28,6 +29,7 @@ constexpr float wallTop = 2.85f, wallFace = .1f, doorSide = .65f, doorTop = 2.35
 constexpr Bounds wallBox{{-half, deckTop, -wallFace}, {half, wallTop, wallFace}};
 constexpr Bounds doorBox{{-doorSide, deckTop, -.06f}, {doorSide, doorTop, .06f}};
 constexpr Bounds trunkBox{{-.12f, deckTop, -.12f}, {.12f, 1, .12f}};
+constexpr Bounds potBox{{-.29f, 0, -.29f}, {.29f, .2f, .29f}};  // Its rim; it grows with the tree.
 
 /// The names that missions and door turning compare. All other objects are named like their item.
 constexpr std::pair<ItemType, std::string_view> knownNames[] = {
@@ -72,10 +74,12 @@ Bounds SolidBox(const BuildUse& use) {
     }
 }
 
-/// Smaller than the object, so that it stays clear of the neighbours that the object touches and of the deck.
+/// Smaller than the object, so that it stays clear of the neighbours that the object touches and of the deck. On the
+/// grid, a neighbour touches only at a face, and a wider margin would miss what stands a little in the way.
 Bounds GhostBox(const BuildUse& use) {
     const Bounds solid = SolidBox(use);
-    const Vector3 margin = glm::min(Vector3(.15f), solid.Size() * .3f);
+    const float side = use.IsPlacedFreely() ? .05f : .15f;
+    const Vector3 margin = glm::min(Vector3(side, .15f, side), solid.Size() * .3f);
     return {solid.min + margin, solid.max - margin};
 }
 
@@ -120,11 +124,22 @@ Template Banana() {
 }
 
 void BuildTree(SceneObject& tree) {
+    AddSolid(tree, potBox);  // What is built beside the tree must keep out of its pot too.
     const SceneObject& look = ModelOf(PLANT).AddTo(tree);
     for (int i = 0; i < 4; ++i)
         tree.AddChild("BananaPoint",
                       look.transform->FindDeep(fmt::format("Fruit{}", i))->Position() - tree.transform->Position());
     tree.AddComponent<Raft::TreeSystem>().bananaTemplate = Banana();
+}
+
+/// A halo about a camp fire's flames, turned to the player wherever they stand.
+void AddGlow(SceneObject& hearth) {
+    SceneObject& glow = hearth.AddChild("Glow", {0, .45f, 0});
+    glow.transform->SetLocalScale(Vector3(1.8f));  // Metres.
+    const auto material = Material::Unlit(Texture::SoftDisc(), {1, .5f, .15f, .3f}, BlendMode::Additive);
+    material->twoSided = true;
+    glow.AddComponent<MeshRenderer>().Set(Primitives::Quad(), material);
+    glow.AddComponent<Raft::LightLook>();
 }
 
 /// A camp fire lights the raft. The stations' small fires are only details.
@@ -139,6 +154,7 @@ void LightFire(SceneObject& hearth, ItemType type) {
     flicker.TorchLight = hearth.AddChild("Light", {0, .9f, 0}).AddComponent<Light>();
     flicker.TorchLight->range = 8;
     flicker.IntensityLight = 1.2f;
+    AddGlow(hearth);
 }
 
 void BuildObject(SceneObject& root, const BuildUse& use) {

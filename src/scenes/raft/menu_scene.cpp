@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "publisher/shell/screens.h"
 #include "raft/effects/ui_effects.h"
+#include "raft/effects/world_effects.h"
 #include "raft/menu/menu_manager.h"
 #include "raft/menu/settings.h"
 #include "raft/progress/save_load.h"
@@ -29,6 +30,12 @@ void BuildView() {
     camera.AddComponent<Camera>();
     camera.AddComponent<AudioListener>();
     camera.AddComponent<Raft::MoveCamMenu>().size = .4f;
+
+    // The camera keeps turning to a point beyond the raft, so that the raft sways a little against the horizon.
+    constexpr float focusDistance = 24;  // Metres.
+    SceneObject& focus = SceneObject::Create("CameraFocus");
+    focus.transform->SetPosition(pose.position + Euler(pose.eulerAngles) * Axis::forward * focusDistance);
+    camera.AddComponent<Raft::MoveCamera>().target = focus.transform;
 }
 
 Node BuildSettings(const Node& layer, Settings& settings, Publisher::MainMenu& publisher, const Node& opener) {

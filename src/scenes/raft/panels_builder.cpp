@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/audio_source.h"
+#include "publisher/bridge/constant.h"
 #include "scenes/raft/game_parts.h"
 #include "scenes/raft/recipes.h"
 
@@ -115,12 +116,20 @@ Node BuildCraftPanel(Game& game, const Node& layer, ItemType kind, std::string n
     const Node grid = panel.body.ScrollGrid("Recipes", Fill(0, 0, 0, 84), 6, 4).content;
     for (int i = 0; i < std::ssize(station.recipe); ++i) AddRecipeCard(station, grid, i);
 
-    const Node stock = panel.body.Panel("Stock", BottomLeft(0, 2, 880, 72), Surface::Inset).Row("Row", Fill(), 6);
+    const Node stock = panel.body.Panel("Stock", BottomLeft(0, 2, 744, 72), Surface::Inset).Row("Row", Fill(), 4);
     for (int i = 0; i < std::ssize(Raft::countedKinds); ++i)
-        AddStack(stock, {Raft::countedKinds[i], 0}, 55).Add<CounterLabel>().counter = i;
+        AddStack(stock, {Raft::countedKinds[i], 0}, 48).Add<CounterLabel>().counter = i;
     station.craftButton =
         panel.body.Button("Craft", Say("制作", "Craft"), BottomRight(0, 0, 222, 76), Tone::Green, Icon::hammer)
             .OnClick(station, &Raft::ReceptManager::Craft);
+    // The host may answer after the panel's game has been left.
+    const std::function<void()> craftForVideo = [station = Ref<Raft::ReceptManager>(station)] {
+        Constant::Instance()->openVideo([station] {
+            if (station) station->RewardCraft();
+        });
+    };
+    AddVideoBadge(panel.body.Button("FreeCraft", Say("免费", "Free"), BottomRight(234, 0, 136, 76), Tone::Orange)
+                      .OnClick(craftForVideo));
     station.craftingWord = Say(station.craftingWord, "Crafting");
     station.craftText = AddProgressPanel(panel, "Progress");
     return panel;

@@ -6,6 +6,7 @@
 #include "shell/menus/ui_load_game.h"
 #include "shell/menus/ui_loading_screen.h"
 #include "shell/menus/ui_options_menu.h"
+#include "shell/settings/game_settings.h"
 
 namespace Scenes {
 namespace {
@@ -38,12 +39,15 @@ void AddOptions(const Node& layer, CMenuManagerVH& manager) {
     switcher.currentComponentText = menu.qualityText;
     switcher.componentTextKeys = {"Options.Low", "Options.Medium", "Options.High"};
 
+    // The distance moves in steps of 10 m.
     menu.renderDistanceSlider = OptionRow(column, "Distance")
-                                    .Slider("Slider", Sized(440, 64), 3, 14, true)
+                                    .Slider("Slider", Sized(440, 64), CGameSettings::minRenderDistance / 10,
+                                            CGameSettings::maxRenderDistance / 10, true)
                                     .OnChange(menu, &CUIOptionsMenu::SliderRenderDistanceMove);
-    menu.sensitivitySlider = OptionRow(column, "Sensitivity")
-                                 .Slider("Slider", Sized(440, 64), 1, 60)
-                                 .OnChange(menu, &CUIOptionsMenu::SliderSensitivityMove);
+    menu.sensitivitySlider =
+        OptionRow(column, "Sensitivity")
+            .Slider("Slider", Sized(440, 64), CGameSettings::minTouchSensitivity, CGameSettings::maxTouchSensitivity)
+            .OnChange(menu, &CUIOptionsMenu::SliderSensitivityMove);
     menu.soundVolumeSlider = OptionRow(column, "Volume")
                                  .Slider("Slider", Sized(440, 64))
                                  .OnChange(menu, &CUIOptionsMenu::SliderSoundVolumeMove);

@@ -94,7 +94,8 @@ void CUIOptionsMenu::SetQualitySettings() {
 }
 
 void CQualityButton::OnEnable() {
-    currentComponentIndex = CPreferences::GetInt(lastQualityKey, 0);
+    currentComponentIndex =
+        std::clamp(CPreferences::GetInt(lastQualityKey, 0), 0, static_cast<int>(std::size(presets)) - 1);
 }
 
 void CQualityButton::RefreshComponent() {

@@ -122,6 +122,10 @@ public:
 
 private:
     Engine::Routine InitRoutine(std::string worldName);
+    /// Throws when the world cannot be started.
+    Engine::Routine StartWorld(std::string worldName);
+    /// Back to the main menu, with the world's folder as it was.
+    void LeaveUnstartedWorld();
     Engine::Routine RestartRoutine();
     void BeginLoading();
     void EndLoading();

@@ -50,6 +50,20 @@ Routine CGameController::InitRoutine(std::string worldName) {
     hudMenu->LockVisibilityAll();
     co_await NextFrame();
 
+    // Whatever keeps the level from being built ends on the main menu, never behind the loading screen.
+    std::optional<std::string> failure;
+    try {
+        co_await StartWorld(worldName);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) {
+        Log::Error("Cannot start the world {}: {}", worldName, *failure);
+        LeaveUnstartedWorld();
+    }
+}
+
+Routine CGameController::StartWorld(std::string worldName) {
     const bool loading = CVornhold::Instance()->loadAtStartup;
     if (loading && CStorage::IsValidWorldName(worldName) && !storage->WorldExistOnDisk(worldName, true))
         world->editorLoadMap = storage->WorldExistOnDisk(worldName, false);
@@ -60,15 +74,22 @@ Routine CGameController::InitRoutine(std::string worldName) {
     const bool prepared = storage->SetWorldName(worldName, isSave) &&
                           (loading ? LoadRecords(worldName, isSave, savedNpcs) : PrepareNewWorld(worldName, isSave));
     if (!prepared) {
-        CVornhold::Instance()->LoadMainMenuScene();
+        LeaveUnstartedWorld();
         co_return;
+    }
+    const Vector3 start = loading ? playerTransform->Position() : Axis::zero;
+    if (const auto problem = levelGenerator->WhyNotBuildable(static_cast<int>(start.x), static_cast<int>(start.z)))
+        throw std::runtime_error(*problem);
+    // A death would otherwise take the player where no level can be built.
+    if (const std::optional<CPosition3> bed = world->TryGetLastBedPosition()) {
+        if (const auto problem = levelGenerator->WhyNotBuildable(bed->x, bed->z))
+            throw std::runtime_error("the last bed: " + *problem);
     }
 
     co_await crossMenu->CacheMenu();
     co_await chestMenu->CacheMenu();
     levelGenerator->SetEditorHelpers();
-    co_await BuildLevel(loading ? playerTransform->Position() : Axis::zero,
-                        loading ? ESource::InitDiskLoader : ESource::InitWorldGenerator);
+    co_await BuildLevel(start, loading ? ESource::InitDiskLoader : ESource::InitWorldGenerator);
 
     if (loading) npcManager->Load(savedNpcs, world->version);
     playerManager->OnWorldGenerated(!loading);
@@ -87,6 +108,11 @@ Routine CGameController::InitRoutine(std::string worldName) {
     if (loading && playerManager->Dead()) playerManager->Respawn();
     Constant::Instance()->changeState(2);
     OnLevelReady.Raise();
+}
+
+void CGameController::LeaveUnstartedWorld() {
+    storage->LeaveUnchanged();
+    CVornhold::Instance()->LoadMainMenuScene();
 }
 
 void CGameController::OnRespawned() {
@@ -146,6 +172,9 @@ void CGameController::StartStreaming() {
 
 bool CGameController::LoadRecords(const std::string& worldName, bool isSave, SerializedNPCs& npcs) {
     const auto restoreWorld = [&](const CSerializedWorld& record) {
+        // The map editor keeps its maps apart; none of them is ever written among the saves.
+        if (isSave && record.gameMode == EGameMode::EditorMap)
+            throw std::runtime_error("it is a map of the map editor");
         spriteCache->SetTexturePack(record.texturePack == ETexturePack::None ? ETexturePack::Normal
                                                                              : record.texturePack);
         // The icons were cut from the pack of the last new world, which need not be this world's.

@@ -166,7 +166,25 @@ constexpr int kMaxChunkRows = 1'000;
 constexpr int kMaxMapSize = 10'000;  ///< Blocks.
 constexpr int kMaxCount = 1'000'000'000;
 constexpr float kMaxSeconds = 1e8f;
-constexpr float kMaxTotalSeconds = 86400.f * kMaxCount;  ///< On the game clock, since the first day.
+constexpr float kGameSecondsPerDay = 86400.f;
+
+/// The bounds of what moves or grows in play.
+struct SLimits {
+    float coordinate;    ///< Of the player and the creatures, in blocks.
+    float step;          ///< Of a creature's velocity, in metres per physics step.
+    int count;           ///< Amounts of items.
+    int days;            ///< The day count.
+    float totalSeconds;  ///< Of the day actions, on the game clock since the first day.
+};
+
+/// What a save writes.
+constexpr SLimits kWritten{kMaxCoordinate, kMaxCoordinate, kMaxCount, kMaxCount, kGameSecondsPerDay* kMaxCount};
+
+/// What a world may start from. A session of play then stays within `kWritten` however long it lasts, so that every
+/// save of it succeeds: nothing moving starts beyond the farthest limits that a world can have, creatures move no
+/// faster than a hundred metres a step, and the day count and the amounts have room to grow. Up to this day count the
+/// clock's seconds are still fine enough for the day actions to keep their periods.
+constexpr SLimits kLoaded{kMaxChunkIndex * 10, 100, kMaxCount / 10, 100'000, kGameSecondsPerDay * 100'002};
 
 template <class T>
 bool InRange(T value, T lowest, T highest) {
@@ -182,9 +200,9 @@ bool Within(CPosition3 cell, int limit) {
     return Within(cell.x, limit) && Within(cell.y, limit) && Within(cell.z, limit);
 }
 
-void CheckPoint(const Engine::Vector3& point) {
+void CheckPoint(const Engine::Vector3& point, float limit) {
     for (int axis = 0; axis < 3; ++axis) {
-        Require(Within(point[axis], static_cast<float>(kMaxCoordinate)), "a position or velocity is out of range");
+        Require(Within(point[axis], limit), "a position or velocity is out of range");
     }
 }
 
@@ -200,9 +218,9 @@ void CheckDistinct(const std::vector<CPosition3>& cells) {
     Require(Position3Set(cells.begin(), cells.end()).size() == cells.size(), "two doors or chests share a cell");
 }
 
-void CheckItem(EBlockType type, int amount = 0) {
+void CheckItem(EBlockType type, int amount, const SLimits& limits) {
     Require(IsDefined(type), "an item type is unknown");
-    Require(Within(amount, kMaxCount), "an amount is out of range");
+    Require(Within(amount, limits.count), "an amount is out of range");
 }
 
 void CheckSettings(const CSerializedWorld& world) {
@@ -238,7 +256,7 @@ void CheckColumns(const CSerializedWorld& world) {
     }
 }
 
-void CheckRegistries(const CSerializedWorld& world) {
+void CheckRegistries(const CSerializedWorld& world, const SLimits& limits) {
     Require(world.doors_k.size() == world.doors_v.size(), "Key count not equal to value count");
     CheckCells(world.doors_k);
     CheckDistinct(world.doors_k);
@@ -247,26 +265,67 @@ void CheckRegistries(const CSerializedWorld& world) {
 
     std::vector<CPosition3> chestCells;
     for (const CObjectChest& chest : world.serializedChests) {
-        CheckPoint(chest.position);
+        CheckPoint(chest.position, kMaxCoordinate);
         chestCells.emplace_back(chest.position);
-        for (const ChestItem& item : chest.items) CheckItem(item.type, item.amount);
+        for (const ChestItem& item : chest.items) CheckItem(item.type, item.amount, limits);
     }
     CheckDistinct(chestCells);
 }
 
-void CheckClock(const CSerializedWorld& world) {
-    Require(Within(world.seconds, kMaxSeconds) && Within(world.dayCount, kMaxCount), "the time is out of range");
+void CheckClock(const CSerializedWorld& world, const SLimits& limits) {
+    Require(Within(world.seconds, kMaxSeconds) && Within(world.dayCount, limits.days), "the time is out of range");
     for (const CSerializedDayAction& action : world.plannedActions) {
-        Require(Within(action.ActionTimeTotalSeconds, kMaxTotalSeconds) && Within(action.NextTimeSeconds, kMaxSeconds),
+        Require(Within(action.ActionTimeTotalSeconds, limits.totalSeconds) &&
+                    InRange(action.NextTimeSeconds, 0.f, kMaxSeconds),
                 "the time of a day action is out of range");
+        // It would run in every frame, and its time would never move.
+        Require(action.NextTimeSeconds > 0, "a day action has no period");
     }
+}
+
+CSerializedWorld ParseWorld(std::string_view text, const SLimits& limits) {
+    auto world = SaveJson::LoadFromJson<CSerializedWorld>(text);
+    if (world.version < 12) world.plannedActions.clear();
+    CheckSettings(world);
+    CheckColumns(world);
+    CheckRegistries(world, limits);
+    CheckClock(world, limits);
+    return world;
+}
+
+CSerializedPlayer ParsePlayer(std::string_view text, const SLimits& limits) {
+    auto player = SaveJson::LoadFromJson<CSerializedPlayer>(text);
+    CheckPoint(player.position, limits.coordinate);
+    CheckRotation(player.rotation);
+    CheckRotation(player.cameraRotation);
+
+    const auto& keys = player.inventoryItemsKeys;
+    Require(keys.size() == player.inventoryItemsValues.size(), "Key count not equal to value count");
+    Require(std::set(keys.begin(), keys.end()).size() == keys.size(), "an item type stands twice in the inventory");
+    for (size_t i = 0; i < keys.size(); ++i) CheckItem(keys[i], player.inventoryItemsValues[i].amount, limits);
+    for (const EBlockType type : player.bottomBarItems) CheckItem(type, 0, limits);
+    Require(InRange(player.bottomBarItemSelected, 0, CSerializedPlayer::kBottomBarSlots - 1),
+            "the selected slot does not exist");
+    return player;
+}
+
+SerializedNPCs ParseNpcs(std::string_view text, const SLimits& limits) {
+    auto list = SaveJson::LoadFromJson<SerializedNPCs>(text);
+    for (const CSerializedNPC& npc : list.npcs) {
+        Require(InRange(npc.type, ENpcType::None, ENpcType::Camel), "a creature's type is unknown");
+        Require(InRange(npc.state, EMovingState::None, EMovingState::Following), "a creature's state is unknown");
+        CheckPoint(npc.position, limits.coordinate);
+        CheckRotation(npc.rotation);
+        CheckPoint(npc.velocity, limits.step);
+    }
+    return list;
 }
 
 /// One value that the reader refuses would lock the player out of the world, so the previous file is the better one.
 template <class Record>
-std::string ReadableText(const Record& record) {
+std::string ReadableText(const Record& record, Record (*parse)(std::string_view, const SLimits&)) {
     std::string text = SaveJson::SaveToJson(record);
-    Record::Parse(text);
+    parse(text, kWritten);
     return text;
 }
 
@@ -276,17 +335,11 @@ std::string CSerializedWorld::Serialize() const {
     CSerializedWorld current = *this;
     current.version = kCurrentVersion;
     current.map2D_chunkBitArray.clear();
-    return ReadableText(current);
+    return ReadableText(current, ParseWorld);
 }
 
 CSerializedWorld CSerializedWorld::Parse(std::string_view text) {
-    auto world = SaveJson::LoadFromJson<CSerializedWorld>(text);
-    if (world.version < 12) world.plannedActions.clear();
-    CheckSettings(world);
-    CheckColumns(world);
-    CheckRegistries(world);
-    CheckClock(world);
-    return world;
+    return ParseWorld(text, kLoaded);
 }
 
 CSerializedWorld CSerializedWorld::Load(const std::string& path) {
@@ -294,22 +347,11 @@ CSerializedWorld CSerializedWorld::Load(const std::string& path) {
 }
 
 std::string CSerializedPlayer::Serialize() const {
-    return ReadableText(*this);
+    return ReadableText(*this, ParsePlayer);
 }
 
 CSerializedPlayer CSerializedPlayer::Parse(std::string_view text) {
-    auto player = SaveJson::LoadFromJson<CSerializedPlayer>(text);
-    CheckPoint(player.position);
-    CheckRotation(player.rotation);
-    CheckRotation(player.cameraRotation);
-
-    const auto& keys = player.inventoryItemsKeys;
-    Require(keys.size() == player.inventoryItemsValues.size(), "Key count not equal to value count");
-    Require(std::set(keys.begin(), keys.end()).size() == keys.size(), "an item type stands twice in the inventory");
-    for (size_t i = 0; i < keys.size(); ++i) CheckItem(keys[i], player.inventoryItemsValues[i].amount);
-    for (const EBlockType type : player.bottomBarItems) CheckItem(type);
-    Require(InRange(player.bottomBarItemSelected, 0, kBottomBarSlots - 1), "the selected slot does not exist");
-    return player;
+    return ParsePlayer(text, kLoaded);
 }
 
 CSerializedPlayer CSerializedPlayer::Load(const std::string& path) {
@@ -317,19 +359,11 @@ CSerializedPlayer CSerializedPlayer::Load(const std::string& path) {
 }
 
 std::string SerializedNPCs::Serialize() const {
-    return ReadableText(*this);
+    return ReadableText(*this, ParseNpcs);
 }
 
 SerializedNPCs SerializedNPCs::Parse(std::string_view text) {
-    auto list = SaveJson::LoadFromJson<SerializedNPCs>(text);
-    for (const CSerializedNPC& npc : list.npcs) {
-        Require(InRange(npc.type, ENpcType::None, ENpcType::Camel), "a creature's type is unknown");
-        Require(InRange(npc.state, EMovingState::None, EMovingState::Following), "a creature's state is unknown");
-        CheckPoint(npc.position);
-        CheckRotation(npc.rotation);
-        CheckPoint(npc.velocity);
-    }
-    return list;
+    return ParseNpcs(text, kLoaded);
 }
 
 SerializedNPCs SerializedNPCs::Load(const std::string& path) {

@@ -14,7 +14,8 @@
 namespace Vornhold {
 
 // The three JSON records of a saved world. Field names are the keys in the files. `Parse` and `Load` give only records
-// whose values have been checked, and throw `CMalformedRecordError` otherwise.
+// whose values have been checked, and throw `CMalformedRecordError` otherwise. What moves or grows in play, they take
+// in narrower bounds than `Serialize` writes, so that no session of play on a loaded record outgrows what a save takes.
 
 /// The stored part of one of the day clock's planned actions.
 struct CSerializedDayAction {

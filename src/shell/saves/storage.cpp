@@ -1,5 +1,6 @@
 #include "shell/saves/storage.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/files.h"
@@ -8,6 +9,7 @@
 #include "shell/saves/save_folder.h"
 #include "shell/saves/serialized_chunk.h"
 #include "tables/config_debug.h"
+#include "tables/config_game.h"
 #include "world/chunks/chunk.h"
 #include "world/chunks/world.h"
 
@@ -19,6 +21,11 @@ using SaveFolder::EPresence;
 
 /// The newest version in which a creature without a type is a zombie.
 constexpr int kLastUntypedNpcVersion = 5;
+
+/// How many chunk files a load reads to see whether they are in the form that the world record names.
+constexpr size_t kChunkFilesTried = 16;
+/// Fewer damaged ones than this are taken for damage, not for a wrong form.
+constexpr int kDamagedForWrongForm = 3;
 
 bool WriteFile(const JsonSerializableBase& record, const std::string& folder, const std::string& file,
                const std::string& stagingFile) {
@@ -45,6 +52,37 @@ std::optional<SChunkRecord> ReadChunk(const std::string& folder, CPosition3 orig
             if (failure) Log::Error("Cannot move {} aside: {}", path, failure.message());
         }
         throw CDamagedChunkError(error.what());
+    }
+}
+
+/// A wrong chunk version in the world record makes most chunk files look damaged, and each of them would be moved aside
+/// and grown anew. When most of those tried do not read, the record is refused instead, before any of them is touched.
+void CheckChunkForm(const std::string& folder, int chunkVersion) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code unreadable;
+        if (SaveFolder::ParseChunkFileName(name) && entry.is_regular_file(unreadable)) files.push_back(name);
+    }
+    std::ranges::sort(files);
+    if (files.size() > kChunkFilesTried) files.resize(kChunkFilesTried);
+
+    int damaged = 0;
+    int whole = 0;
+    for (const std::string& file : files) {
+        try {
+            CSerializedChunk::Load(folder + file, CConfigGame::SupportBinnarySave(chunkVersion),
+                                   CConfigGame::GetCompressionMethod(chunkVersion));
+            ++whole;
+        } catch (const CMalformedRecordError&) {
+            ++damaged;
+        } catch (const std::exception&) {
+            // Not a sign of the form: the file could not be read at all.
+        }
+    }
+    if (damaged >= kDamagedForWrongForm && damaged > whole) {
+        throw CMalformedRecordError(fmt::format("{} of {} chunk files tried are not in chunk version {}", damaged,
+                                                damaged + whole, chunkVersion));
     }
 }
 
@@ -131,7 +169,12 @@ bool CStorage::LoadRecord(const std::string& folder, const char* file, const cha
 }
 
 bool CStorage::LoadWorld(const std::string& name, bool isSave, const Restore<CSerializedWorld>& restore) {
-    return LoadRecord(ActiveFolder(name, isSave), SaveFolder::kWorld, "world", restore);
+    const std::string folder = ActiveFolder(name, isSave);
+    const auto checkAndRestore = [&](const CSerializedWorld& world) {
+        CheckChunkForm(folder, world.chunk_version);
+        restore(world);
+    };
+    return LoadRecord<CSerializedWorld>(folder, SaveFolder::kWorld, "world", checkAndRestore);
 }
 
 bool CStorage::LoadPlayer(const std::string& name, bool isSave, const Restore<CSerializedPlayer>& restore) {

@@ -93,6 +93,9 @@ public:
     [[nodiscard]] bool LoadNPCs(const std::string& name, int version, bool isSave,
                                 const Restore<SerializedNPCs>& restore);
 
+    /// Writes nothing more into the current world, until the next `SetWorldName`: it could not be started.
+    void LeaveUnchanged() { loadFailed = true; }
+
     // Chunks.
 
     /// Places the blocks of a chunk's file into the world, from the world's save or its map. False without a file.

@@ -289,6 +289,23 @@ TEST_F(Core, OnlyRealTimeGoesOnWhileGameTimeStands) {
     EXPECT_NEAR(clock->DeltaTime(), frameTime, 1e-5f);
 }
 
+TEST_F(Core, OnSlowFramesOnlyGameTimeIsHeldBack) {
+    frameTime = .25f;
+    auto& owner = Make<Behaviour>();
+    RunFrames();
+    std::string fired;
+    Timers::Timer(
+        owner, [&] { fired += "real "; }, 1, false);
+    Timers::Timer(
+        owner, [&] { fired += "game "; }, 1, true);
+    RunFrames(4);
+    EXPECT_EQ(fired, "real ");
+    EXPECT_EQ(Time::UnscaledDelta(), .25f);
+    EXPECT_EQ(Time::Delta(), Time::longestFrame);
+    RunFrames(6);
+    EXPECT_EQ(fired, "real game ");
+}
+
 TEST_F(Core, BooleanPreferencesAreTheIntegerOne) {
     CPreferences::SetBool("on", true);
     CPreferences::SetInt("two", 2);

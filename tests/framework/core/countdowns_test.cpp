@@ -74,6 +74,34 @@ TEST_F(Countdowns, TheRatePromptWaitsForItsMenuAndComesSixTimes) {
     EXPECT_EQ(prompts, 6);
 }
 
+TEST_F(Countdowns, OnASlowDeviceTheyEndOnTime) {
+    frameTime = .25f;
+    int prompts = 0;
+    auto& rate = MakeRatePrompt(3);
+    ASSERT_TRUE(rate.StartTimer([&] { ++prompts; }));
+    RunFor(1.6f);
+    EXPECT_EQ(prompts, 0);
+    RunFor(1.6f);
+    EXPECT_EQ(prompts, 1);
+}
+
+TEST_F(Countdowns, ATimeSavedFarAheadCountsFromNow) {
+    constexpr auto farAhead = 1000 * 8766h;
+    WriteTimestamp("CRateControllerRateTime", WallClockNow() + farAhead);
+    WriteTimestamp("gift", WallClockNow() + farAhead);
+    int prompts = 0;
+    ASSERT_TRUE(MakeRatePrompt(2).StartTimer([&] { ++prompts; }));
+    RunFor(2.5f);
+    EXPECT_EQ(prompts, 1);
+
+    Make<CRealTimeCounter>([](auto& counter) {
+        counter.key = "gift";
+        counter.timeToCountdown = 2;
+    });
+    RunFor(3.5f);
+    EXPECT_EQ(CountLogged("countdown finished"), 1);
+}
+
 TEST_F(Countdowns, ZeroSecondsLeftIsFinished) {
     auto& bonus = MakeBonusButton(3h - 500ms);
     EXPECT_TRUE(bonus.thisButton->Interactable());

@@ -107,6 +107,17 @@ TEST_F(RaftItems, StaleCraftButtonSpendsNothing) {
     EXPECT_FALSE(FindUi("Craft").Require<Button>().Interactable());
 }
 
+TEST_F(RaftItems, VideoCraftsTheSelectedProductWithoutPaying) {
+    Give(WOOD, 2);
+    Interact(workbench, "OpenWorkbench");
+    TapUi("Recipes/WALL");
+    TapUi("FreeCraft");
+    ASSERT_TRUE(RunUntil([&] { return Held(WALL) == 1; }, 3));
+    EXPECT_EQ(std::tuple(Held(WOOD), Counter(WOOD)), std::tuple(2, 2));
+    EXPECT_EQ(CountLogged("RewardCraft"), 1);
+    EXPECT_FALSE(IsUiShown("Workbench"));
+}
+
 TEST_F(RaftItems, ShopTakesCoinsOrAVideo) {
     ShopSystem::instance->SetCoins(699);
     TapUi("OpenShop");

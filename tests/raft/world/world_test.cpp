@@ -302,6 +302,25 @@ TEST_F(RaftWorld, HostIsToldWhereThePlayerIs) {
         EXPECT_EQ(CountLogged(report), 1) << report;
 }
 
+TEST_F(RaftWorld, CampFireGlowTurnsToThePlayerAndTheMenuCameraToItsFocus) {
+    Give(BONFIRE);
+    const Transform* glow = BuildAt(BONFIRE, {0, .1f, 0}).transform->FindDeep("Glow");
+    ASSERT_NE(glow, nullptr);
+    for (const Vector3 stand : {Vector3(3, .7f, -1), Vector3(0, .7f, -3)}) {
+        Teleport(stand);
+        EXPECT_THAT(glow->Forward(), IsNear(Normalized(WithY(Position() - glow->Position(), 0)), .001f));
+    }
+
+    LoadScene("Menu");
+    const SceneObject* focus = Scene::FindObject("CameraFocus");
+    ASSERT_NE(focus, nullptr);
+    const Transform& camera = *Camera::Main()->transform;
+    const Vector3 start = camera.Position();
+    RunFor(2);
+    EXPECT_GT(Distance(camera.Position(), start), .1f);
+    EXPECT_THAT(camera.Forward(), IsNear(Normalized(focus->transform->Position() - camera.Position()), .001f));
+}
+
 TEST_F(RaftWorld, SmallEffectsMoveWhatTheyShould) {
     SceneObject& sign = SceneObject::Create("Sign");
     sign.transform->SetLocal(Position() + Vector3(5, 9, 0), noRotation, {20, 30, 1});
