@@ -145,6 +145,20 @@ TEST_F(Enemies, NoCreatureReachesThroughTheViewOfAPlayerWhoWalksIntoItAgainstAWa
     }
 }
 
+TEST_F(Enemies, TheHeadingTurnsOntoACreatureThatIsNearlyAheadAndOnlyThen) {
+    CNpcBase& zombie = Put(Type::Zombie, Cell(0, 0, 6));
+    zombie.SetEnabled(false);
+    zombie.transform->SetPosition(zombie.transform->Position() + Axis::right * .5f);  // 5 degrees to the right.
+    RunFor(1);
+    EXPECT_LT(
+        Angle(Player().transform->Forward(), WithY(zombie.transform->Position() - Player().transform->Position(), 0.f)),
+        1.f);
+
+    Player().transform->SetEulerAngles({0, 40, 0});
+    RunFor(1);
+    EXPECT_NEAR(Player().transform->EulerAngles().y, 40, .01f);
+}
+
 TEST_F(Enemies, AZombieGoesRoundAWall) {
     Fill(EBlockType::Stones, Cell(-1, 0, 3), Cell(1, 2, 3));
     // One that meets the wall squarely attacks it instead, and which it does hangs on the timing of its steps.

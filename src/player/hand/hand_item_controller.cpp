@@ -4,6 +4,7 @@
 #include "player/combat/blood_particle_manager.h"
 #include "player/combat/object_arrow.h"
 #include "player/combat/weapon.h"
+#include "player/hud/crosshair.h"
 #include "player/hud/hud_objects.h"
 #include "player/player_manager.h"
 #include "shell/audio/sound_manager.h"
@@ -66,6 +67,7 @@ void CHandItemController::ShowWeapon(int index) {
         if (model == index) weaponsControllers[model]->SwitchType(weaponType);
     }
     ShowWithHeldItem(*crosshair, IsBowInHand());
+    if (IsBowInHand() && crosshairs) crosshairs->EnableCrosshair(static_cast<int>(ECrosshairType::Classic));
 }
 
 void CHandItemController::HideWeapon() {
@@ -107,6 +109,7 @@ bool CHandItemController::Shoot(Vector2 uvOffset) {
     if (!IsBowInHand()) return false;
     Game().playerManager->audioHandle->PlaySound(EWeaponType::Arrow, false, false);
     weaponArrow->SetActive(false);
+    if (crosshairs) crosshairs->AddImpulse(shotRecoil);  // Also when the arrow is blocked: the string was loosed.
     return ShootArrow(*Game().playerTransform, arrowPos->Position(), arrowPos->Rotation(), uvOffset);
 }
 

@@ -9,6 +9,10 @@
 #include "world/blocks/block_type.h"
 #include "world/game_behaviour.h"
 
+namespace KorvoEngine {
+class CCrosshairController;
+}
+
 namespace Vornhold {
 
 class CBloodParticleManager;
@@ -29,8 +33,11 @@ public:
     Engine::Ref<Engine::Transform> container;      ///< Parent of the arrows that stick in nothing.
     Engine::Template arrowTemplate;
     Engine::Ref<Engine::SceneObject> crosshair;  ///< A HUD object, shown while a bow is held.
-    int arrowForce = 0;                          ///< Newton seconds.
-    Engine::Ref<Engine::Transform> arrowPos;     ///< Where the player's arrows start, and their direction.
+    Engine::Ref<KorvoEngine::CCrosshairController>
+        crosshairs;                           ///< On `crosshair`: the bow's design opens with each shot.
+    float shotRecoil = 0;                     ///< The spread that a shot adds.
+    int arrowForce = 0;                       ///< Newton seconds.
+    Engine::Ref<Engine::Transform> arrowPos;  ///< Where the player's arrows start, and their direction.
     Engine::Ref<CBloodParticleManager> bloodParticleManager;
 
     /// None for an item that is no tool or weapon.

@@ -11,6 +11,7 @@
 #include "player/hud/filter_controller.h"
 #include "player/input_controller.h"
 #include "player/player_collision_controller.h"
+#include "player/view_components.h"
 #include "scenes/common/first_person_rig.h"
 #include "scenes/player/player_parts.h"
 #include "scenes/shell/root_template.h"
@@ -64,6 +65,8 @@ Animator& AddNeck(SceneObject& body, Transform& head) {
     controller->AddState("Dead", death).To("Alive").WhenBool("dead", false).Fade(0);
     auto& animator = neck.AddComponent<Animator>();
     animator.SetController(controller);
+    // At eye height, looking where the body heads, whose heading it turns onto a creature that is nearly ahead.
+    neck.AddComponent<CAutoaim>();
     return animator;
 }
 

@@ -21,6 +21,7 @@ namespace {
 using namespace Engine;
 using namespace Vornhold;
 using namespace Widgets;
+using KorvoEngine::CCrosshairController;
 
 /// Keeps fingers on buttons and open panels from turning the view or using the hand. It looks for them at the start,
 /// when every builder has added its own.
@@ -102,12 +103,16 @@ CHealthSlider& BuildTargetBar(Node hud) {
     return target;
 }
 
-Node BuildAimingCross(Node hud) {
+void BuildAimingCross(Node hud, CHandItemController& weapons) {
     const Node cross = hud.Group("Crosshair", Sized(48, 48)).Hidden();
-    auto& design = cross.Add<CCrosshair>();
+    auto& crosshairs = cross.Add<CCrosshairController>();
+    auto& design = cross.Group("Classic", Fill()).Add<CCrosshair>();
     design.type = ECrosshairType::Classic;
     BuildCrosshair(design);
-    return cross;
+    crosshairs.crosshairs.emplace_back(design);
+    weapons.crosshair = cross;
+    weapons.crosshairs = crosshairs;
+    weapons.shotRecoil = 8;  // The lines part by some 15 reference pixels, and close again within a second or two.
 }
 
 Node BuildRotateButtons(Node hud, CPlayerManager& player) {
@@ -130,7 +135,7 @@ void BuildPlayerHud(const GameScene& scene) {
     BuildVitals(scene.hud, player);
     BuildCompass(scene.hud);
     hand.healthSlider = BuildTargetBar(scene.hud);
-    hand.handWeapon->crosshair = BuildAimingCross(scene.hud);
+    BuildAimingCross(scene.hud, *hand.handWeapon);
     hand.guiBuild.emplace_back(BuildRotateButtons(scene.hud, player).object);
 
     const auto stick = MakeStick(scene.hud, BottomLeft(0, 0, 284, 300));

@@ -78,6 +78,33 @@ TEST_F(Archery, TheFireKeyShootsTheHeldBowAsATapDoes) {
     EXPECT_EQ(CPosition3(LastArrow().transform->Position()), target);
 }
 
+TEST_F(Archery, EachShotByTouchOrKeyOpensTheCrosshairWhichThenClosesAgain) {
+    TakeIronBow(2);
+    LookAt(Cell(0, 2, 8));
+    const auto spread = [this] { return Length(FindUi("Crosshair/Line").transform->LocalPosition()); };
+    const float rest = spread();
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "F" : "tap");
+        const int arrows = Amount(IronArrow);
+        float widest = rest;
+        if (byKey) {
+            PressKey(Key::F);
+        } else {
+            TapAt(ScreenCentre());
+        }
+        (void)RunUntil(
+            [&] {
+                widest = std::max(widest, spread());
+                return false;
+            },
+            .75f);
+        EXPECT_EQ(Amount(IronArrow), arrows - 1);
+        EXPECT_GT(widest, rest + 8);
+        RunFor(2.5f);
+        EXPECT_NEAR(spread(), rest, .5f);
+    }
+}
+
 TEST_F(Archery, ABlockedShotGivesBackTheArrowThatWasTaken) {
     TakeIronBow(1);
     const int stoneArrows = Amount(StoneArrow);

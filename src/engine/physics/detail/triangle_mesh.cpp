@@ -54,10 +54,6 @@ std::vector<int> TakeList() {
     return list;
 }
 
-void GiveBack(std::vector<int>& list) {
-    if (list.capacity() > SpareList().capacity()) SpareList() = std::move(list);
-}
-
 }  // namespace
 
 /// The turned and scaled triangles, relative to the mesh's origin, filed by the cells of a coarse grid that their boxes
@@ -225,14 +221,20 @@ const TriangleMesh::Tree& TriangleMesh::Shape() const {
     return *tree;
 }
 
-void TriangleMesh::Search(const Extent& box, btTriangleCallback& callback) const {
-    if (indices.empty()) return;
+std::vector<int> TriangleMesh::Near(const Extent& box) const {
     const btVector3 from = box.min - origin, to = box.max - origin;
     std::vector<int> found = TakeList();
     Shape().Find(
         from, to, [&](const Box& near) { return near.Meets(from, to); }, found);
-    Shape().Visit(found, callback);
-    GiveBack(found);
+    return found;
+}
+
+void TriangleMesh::GiveBack(std::vector<int>& list) {
+    if (list.capacity() > SpareList().capacity()) SpareList() = std::move(list);
+}
+
+void TriangleMesh::GetCorners(int triangle, btVector3 (&corners)[3]) const {
+    for (int i = 0; i < 3; ++i) corners[i] = ToBullet(tree->Corner(triangle, i));
 }
 
 std::optional<Impact> TriangleMesh::Raycast(const btVector3& from, const Path& path) const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <BulletCollision/CollisionShapes/btTriangleCallback.h>
-
 #include <memory>
 #include <span>
 #include <vector>
@@ -28,26 +26,29 @@ public:
     /// The nearest front face on a ray.
     std::optional<Impact> Raycast(const btVector3& from, const Path& path) const;
 
-    /// Calls `visit` with each triangle that may reach into a box.
+    /// Calls `visit` with each triangle that may reach into a box, in the order of the mesh.
     template <class Visit>
     void ForEachIn(const Extent& box, Visit visit) const {
-        struct Callback : btTriangleCallback {
-            Callback(Visit& visitor, const btVector3& meshOrigin) : visit(visitor), origin(meshOrigin) {}
-            void processTriangle(btVector3* corners, int, int) override {
-                const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
-                if (normal.fuzzyZero()) return;
-                visit(Triangle{{corners[0] + origin, corners[1] + origin, corners[2] + origin}, normal.normalized()});
-            }
-            Visit& visit;
-            const btVector3& origin;
-        } callback(visit, origin);
-        Search(box, callback);
+        if (indices.empty()) return;
+        std::vector<int> found = Near(box);
+        for (const int triangle : found) {
+            btVector3 corners[3];
+            GetCorners(triangle, corners);
+            const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+            if (normal.fuzzyZero()) continue;
+            visit(Triangle{{corners[0] + origin, corners[1] + origin, corners[2] + origin}, normal.normalized()});
+        }
+        GiveBack(found);
     }
 
 private:
     struct Tree;
 
-    void Search(const Extent& box, btTriangleCallback& callback) const;
+    /// The triangles that may reach into the box, by their number, in a list that `GiveBack` keeps for the next query.
+    std::vector<int> Near(const Extent& box) const;
+    static void GiveBack(std::vector<int>& list);
+    /// Of a triangle of the tree, turned and scaled, relative to the origin.
+    void GetCorners(int triangle, btVector3 (&corners)[3]) const;
     const Tree& Shape() const;
 
     std::vector<Vector3> vertices;
