@@ -97,6 +97,7 @@ TEST_F(RefusedWorlds, WhatCannotBeBuiltOrSavedAgainLeadsBackToTheMenu) {
         // One bit off, and most chunk files would seem damaged.
         {"world", [](Json& world) { world["chunk_version"] = 1; }, "Can not load world"},
         {"world", [](Json& world) { world["chunk_version"] = 0; }, "Can not load world"},
+        {"world", [](Json& world) { world["chunk_version"] = 2; }, "Can not load world"},
     };
     for (const auto& [file, edit, error] : cases) {
         const fs::path path = Folder() / file;
