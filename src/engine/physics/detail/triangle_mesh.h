@@ -1,15 +1,19 @@
 #pragma once
 
+#include <BulletCollision/BroadphaseCollision/btQuantizedBvh.h>
+
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/physics/detail/convex.h"
 
+class btBvhTriangleMeshShape;
+
 namespace Engine::Collide {
 
 /// The triangles of a mesh collider, placed in the world. Most chunks of a world are never touched, so the search tree
-/// is only built for the first query that reaches the mesh. Queries hand over their triangles in the mesh's order.
+/// is only built for the first query that reaches the mesh.
 class TriangleMesh {
 public:
     TriangleMesh();
@@ -26,30 +30,33 @@ public:
     /// The nearest front face on a ray.
     std::optional<Impact> Raycast(const btVector3& from, const Path& path) const;
 
-    /// Calls `visit` with each triangle that may reach into a box, in the order of the mesh.
+    /// Calls `visit` with each triangle that may reach into a box, in the order of the search tree.
     template <class Visit>
     void ForEachIn(const Extent& box, Visit visit) const {
-        if (indices.empty()) return;
-        std::vector<int> found = Near(box);
-        for (const int triangle : found) {
-            btVector3 corners[3];
-            GetCorners(triangle, corners);
-            const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
-            if (normal.fuzzyZero()) continue;
-            visit(Triangle{{corners[0] + origin, corners[1] + origin, corners[2] + origin}, normal.normalized()});
-        }
-        GiveBack(found);
+        struct Callback : btNodeOverlapCallback {
+            Callback(Visit& visitor, const TriangleMesh& triangles) : visit(visitor), mesh(triangles) {}
+            void processNode(int, int triangle) override {
+                btVector3 corners[3];
+                mesh.GetCorners(triangle, corners);
+                const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+                if (normal.fuzzyZero()) return;
+                const btVector3& origin = mesh.origin;
+                visit(Triangle{{corners[0] + origin, corners[1] + origin, corners[2] + origin}, normal.normalized()});
+            }
+            Visit& visit;
+            const TriangleMesh& mesh;
+        } callback(visit, *this);
+        Search(box, callback);
     }
 
 private:
     struct Tree;
 
-    /// The triangles that may reach into the box, by their number, in a list that `GiveBack` keeps for the next query.
-    std::vector<int> Near(const Extent& box) const;
-    static void GiveBack(std::vector<int>& list);
+    /// Reports the triangles of the tree's leaves that reach into the box, by their number.
+    void Search(const Extent& box, btNodeOverlapCallback& callback) const;
     /// Of a triangle of the tree, turned and scaled, relative to the origin.
     void GetCorners(int triangle, btVector3 (&corners)[3]) const;
-    const Tree& Shape() const;
+    btBvhTriangleMeshShape& Shape() const;
 
     std::vector<Vector3> vertices;
     std::vector<int> indices;
