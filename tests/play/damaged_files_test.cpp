@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/platform/prefs.h"
 #include "fixtures/survival_test.h"
+#include "framework/ui/translation.h"
 #include "shell/menus/ui_load_game.h"
 #include "support/mutate.h"
 
@@ -144,9 +145,11 @@ protected:
             return EOutcome::Refused;
         }
         if (Scene::Name() == "MainMenu") {
-            EXPECT_EQ(TakeErrors(", attempting to restart..."), 1);
+            // A record that cannot be read, or a world that cannot be built.
+            EXPECT_EQ(TakeErrors(", attempting to restart...") + TakeErrors("Cannot start the world"), 1);
             RunFor(.5f);
             EXPECT_TRUE(IsUiShown("Base"));
+            EXPECT_THAT(ShownTexts(), testing::Contains(KorvoEngine::Translated("Saves.CannotOpen")));
             StopApp();
             EXPECT_EQ(SaveSnapshot(), before) << "A refused world is left as it was";
             return EOutcome::Refused;
