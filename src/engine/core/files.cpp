@@ -60,7 +60,10 @@ std::optional<std::string> Read(const std::filesystem::path& path, std::error_co
 }
 
 std::error_code WriteSynced(const std::filesystem::path& path, std::string_view bytes) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    // Whatever stands at the path is replaced and never written through: a pipe there would block the write for good,
+    // and a link would carry it into another file.
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return LastError();
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.IsOpen()) return LastError();
     std::error_code error = file.WriteAll(bytes);
     if (!error) error = file.Sync();

@@ -12,7 +12,8 @@ namespace Engine::Files {
 /// The file's bytes, or nothing when it cannot be opened or read; `error` then says why.
 std::optional<std::string> Read(const std::filesystem::path& path, std::error_code* error = nullptr);
 
-/// Writes `bytes` to `path` and syncs them to the disk. A file that could not be written whole is removed.
+/// Writes `bytes` to a new file at `path`, in place of whatever stood there, and syncs them to the disk. A file that
+/// could not be written whole is removed.
 [[nodiscard]] std::error_code WriteSynced(const std::filesystem::path& path, std::string_view bytes);
 
 /// Moves `from` over `to` in one step and syncs the folder.
