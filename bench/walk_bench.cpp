@@ -1,4 +1,5 @@
-// A walk through a new survival world with its creatures, at 1280x720 and at each quality preset.
+// A walk through a new survival world with its creatures, at 1280x720 and at each quality preset: offscreen, where the
+// frame without drawing is timed apart, and in a real window, where each frame is timed whole, buffer swap included.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -53,7 +54,9 @@ class TimedApp : public Testing::AppDriver {
 public:
     std::vector<double> whole, withoutDrawing;  ///< Milliseconds of each frame.
 
-    TimedApp() {
+    /// In a window on the display, rather than offscreen.
+    explicit TimedApp(bool inWindow = false) {
+        if (inWindow) unsetenv("SDL_VIDEODRIVER");
         Log::SetSink([](Log::Level level, std::string_view text) {
             if (level == Log::Level::Error) fmt::print(stderr, "{}\n", text);
         });
@@ -87,23 +90,35 @@ public:
         Graphics::Finish();
         return whole.emplace_back(MillisecondsSince(start));
     }
+
+    /// A frame as the game runs it in its window: drawn and swapped onto the screen.
+    double TimeShownFrame() {
+        const Clock::time_point start = Clock::now();
+        TheApp().RunFrame(frameTime, true);
+        return whole.emplace_back(MillisecondsSince(start));
+    }
 };
 
-void Walk(benchmark::State& state) {
-    ResetPeakMemory();
-    TimedApp run;
-    const double loading = run.EnterWorld(static_cast<float>(state.range()));
-
+/// Walks ahead for one frame of the state, and turns once a second when the last second got it nowhere.
+template <class TimeOneFrame>
+void WalkAhead(benchmark::State& state, TimedApp& run, TimeOneFrame timeFrame) {
     Transform& player = *Game().playerTransform;
     Vector3 before = player.Position();
     Input::Feed::KeyChange(Key::W, true);
     for (auto _ : state) {
-        run.TimeFrame();
+        timeFrame();
         if (run.whole.size() % framesPerSecond != 0) continue;
         if (Game().paused()) Game().menuManager->CloseCurrentMenu();
         const bool stuck = Distance(std::exchange(before, player.Position()), player.Position()) < 1.5f;
         player.Rotate({0, stuck ? 70.f : 0.f, 0});
     }
+}
+
+void Walk(benchmark::State& state) {
+    ResetPeakMemory();
+    TimedApp run;
+    const double loading = run.EnterWorld(static_cast<float>(state.range()));
+    WalkAhead(state, run, [&] { run.TimeFrame(); });
     run.Screenshot(fmt::format("bench_walk_{}", state.range()));
 
     state.counters["median_ms"] = Percentile(run.whole, 50);
@@ -113,6 +128,17 @@ void Walk(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
     state.counters["playable_s"] = loading / 1000;
     state.counters["triangles"] = Graphics::Stats().triangles;
+}
+
+/// The same walk in a window of 1280x720 on the display, without a cap on the frame rate.
+void WindowWalk(benchmark::State& state) {
+    TimedApp run(true);
+    run.EnterWorld(static_cast<float>(state.range()));
+    WalkAhead(state, run, [&] { run.TimeShownFrame(); });
+
+    state.counters["median_ms"] = Percentile(run.whole, 50);
+    state.counters["p99_ms"] = Percentile(run.whole, 99);
+    state.counters["worst_ms"] = Percentile(run.whole, 100);
 }
 
 /// The heap after the first and the last of 5 km, and then after the 5th and the 20th load of that world.
@@ -155,6 +181,14 @@ void FirstScene(benchmark::State& state) {
 BENCHMARK(FirstScene)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Walk)
+    ->ArgName("distance")
+    ->Arg(30)
+    ->Arg(80)
+    ->Arg(140)
+    ->Iterations(walkSeconds* framesPerSecond)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowWalk)
     ->ArgName("distance")
     ->Arg(30)
     ->Arg(80)

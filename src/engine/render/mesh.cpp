@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -21,6 +22,13 @@ void InsetUvs(std::span<Gpu::Vertex> vertices, std::span<const std::uint32_t> in
         for (std::uint32_t corner : corners) pull[corner] += middle - vertices[corner].uv;
     }
     for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i].uv += glm::clamp(pull[i], -uvInset, uvInset);
+}
+
+/// Meshes are made and changed on worker threads too.
+std::atomic<std::uint64_t> shapeVersions{0};
+
+std::uint64_t NewShapeVersion() {
+    return shapeVersions.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 /// Assigning a list its own elements is a natural thing for a caller to do, and `assign` does not allow it.
@@ -89,7 +97,7 @@ void FindVertexBounds(Gpu::IndexRange& range, std::span<const std::uint32_t> ind
 
 }  // namespace
 
-Mesh::Mesh() = default;
+Mesh::Mesh() : shapeVersion(NewShapeVersion()) {}
 Mesh::~Mesh() = default;
 
 std::shared_ptr<Mesh> Mesh::Clone() const {
@@ -109,6 +117,7 @@ void Mesh::Clear() {
     const auto release = [](auto&... lists) { ((lists.clear(), lists.shrink_to_fit()), ...); };
     release(vertices, normals, uvs, lightUvs, colors, subMeshes);
     bounds = {};
+    shapeVersion = NewShapeVersion();
     device.reset();
     changed = true;
 }
@@ -122,6 +131,7 @@ void Mesh::SetVertices(std::span<const Vector3> values) {
         high = glm::max(high, vertex);
     }
     bounds = {low, high};
+    shapeVersion = NewShapeVersion();
     changed = true;
 }
 

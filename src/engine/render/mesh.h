@@ -50,6 +50,8 @@ public:
     int VertexCount() const { return static_cast<int>(vertices.size()); }
     /// The box around the vertices; always up to date.
     const Bounds& GetBounds() const { return bounds; }
+    /// Changes whenever the vertices do, and is never the same for two meshes: what the bounds were worked out from.
+    std::uint64_t ShapeVersion() const { return shapeVersion; }
 
     /// The up-to-date copy on the graphics device. For the renderer.
     Gpu::MeshObject& OnDevice() const;
@@ -62,6 +64,7 @@ private:
     std::vector<Color> colors;
     std::vector<std::vector<int>> subMeshes;
     Bounds bounds;
+    std::uint64_t shapeVersion;
     mutable std::unique_ptr<Gpu::MeshObject> device;
     mutable bool changed = true;
 };

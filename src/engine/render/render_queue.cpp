@@ -51,8 +51,9 @@ void RenderQueue::Gather(const Camera& camera) {
     GatherLights();
 
     for (Renderer* renderer : RenderScene::Current().renderers) {
+        if (renderer->tint.a <= 0.f) continue;
         const std::optional<Bounds> bounds = renderer->WorldBounds();
-        if (!bounds || renderer->tint.a <= 0.f) continue;
+        if (!bounds) continue;
         const float distance = Gap(*bounds, view.position);
         if (distance > view.reach || !view.MaySee(*bounds)) continue;
         const int layer = renderer->object->Layer();

@@ -40,8 +40,15 @@ Mesh& MeshRenderer::OwnMesh() {
 }
 
 std::optional<Bounds> MeshRenderer::WorldBounds() const {
-    if (!mesh || mesh->Vertices().empty()) return std::nullopt;
-    return mesh->GetBounds().Transformed(transform->LocalToWorld());
+    if (!mesh) return std::nullopt;
+    if (boundsShape != mesh->ShapeVersion() || boundsPose != transform->Version()) {
+        boundsShape = mesh->ShapeVersion();
+        boundsPose = transform->Version();
+        boundsEmpty = mesh->Vertices().empty();
+        if (!boundsEmpty) worldBounds = mesh->GetBounds().Transformed(transform->LocalToWorld());
+    }
+    if (boundsEmpty) return std::nullopt;
+    return worldBounds;
 }
 
 void MeshRenderer::Submit(RenderQueue& queue) {

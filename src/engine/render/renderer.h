@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,6 +53,13 @@ public:
 
     std::optional<Bounds> WorldBounds() const override;
     void Submit(RenderQueue& queue) override;
+
+private:
+    /// The last world bounds, kept while neither the pose nor the vertices change: most renderers stand still.
+    mutable Bounds worldBounds;
+    mutable std::uint64_t boundsShape = 0;  ///< The mesh's shape version that they hold for; 0 for none.
+    mutable std::uint32_t boundsPose = 0;   ///< The transform's version that they hold for.
+    mutable bool boundsEmpty = true;
 };
 
 }  // namespace Engine

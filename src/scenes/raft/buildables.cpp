@@ -74,12 +74,10 @@ Bounds SolidBox(const BuildUse& use) {
     }
 }
 
-/// Smaller than the object, so that it stays clear of the neighbours that the object touches and of the deck. On the
-/// grid, a neighbour touches only at a face, and a wider margin would miss what stands a little in the way.
+/// Smaller than the object, so that it stays clear of the neighbours that the object touches and of the deck.
 Bounds GhostBox(const BuildUse& use) {
     const Bounds solid = SolidBox(use);
-    const float side = use.IsPlacedFreely() ? .05f : .15f;
-    const Vector3 margin = glm::min(Vector3(side, .15f, side), solid.Size() * .3f);
+    const Vector3 margin = glm::min(Vector3(.15f), solid.Size() * .3f);
     return {solid.min + margin, solid.max - margin};
 }
 

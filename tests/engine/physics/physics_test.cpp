@@ -96,6 +96,10 @@ TEST_F(PhysicsTest, QueriesSeeEveryChangeAtOnce) {
     box.transform->SetParent(parent.transform);
     parent.transform->SetPosition({0, 3, 0});
     EXPECT_NEAR(distance(), 6.5f, 1e-3f);
+    const auto onChunks = [] { return Physics::Raycast({0, 10, 0}, Axis::down, 20, {Layers::Mask(chunkLayer)}); };
+    EXPECT_FALSE(onChunks());
+    box.object->SetLayer(chunkLayer);
+    EXPECT_TRUE(onChunks());
     box.SetEnabled(false);
     EXPECT_EQ(distance(), 0);
 

@@ -209,6 +209,44 @@ TEST_F(Drawing, CamerasCullByLayerAndDrawInOrder) {
     EXPECT_THAT(At(), IsColor(green));
 }
 
+// Each card is first drawn where it cannot be seen, so that culling by what was true then would hide it now.
+TEST_F(Drawing, CullingFollowsMovesOfParentsAndChangesOfMeshes) {
+    const auto moveAside = [](Mesh& mesh) {
+        std::vector<Vector3> vertices = mesh.Vertices();
+        for (Vector3& vertex : vertices) vertex.x += 50;
+        mesh.SetVertices(vertices);
+    };
+    struct Case {
+        const char* change;
+        std::function<void(MeshRenderer&)> hide, show;
+    };
+    const Case cases[] = {
+        {"the parent moved",
+         [](MeshRenderer& card) {
+             card.transform->Parent()->SetPosition({0, 0, -10});
+         },
+         [](MeshRenderer& card) {
+             card.transform->Parent()->SetPosition({0, 0, 0});
+         }},
+        {"the vertices changed", [&](MeshRenderer& card) { moveAside(*card.mesh); },
+         [](MeshRenderer& card) { card.mesh->SetVertices(Primitives::Quad()->Vertices()); }},
+        {"another mesh", [&](MeshRenderer& card) { moveAside(*card.mesh); },
+         [](MeshRenderer& card) { card.mesh = Primitives::Quad(); }},
+        {"an emptied mesh was replaced", [](MeshRenderer& card) { card.mesh->Clear(); },
+         [](MeshRenderer& card) { card.mesh = Primitives::Quad(); }},
+    };
+    for (const Case& each : cases) {
+        SceneObject& parent = SceneObject::Create("Parent");
+        MeshRenderer& card = Card(2, Color::red);
+        card.transform->SetParent(parent.transform);
+        each.hide(card);
+        EXPECT_THAT(At(), IsColor(black)) << each.change;
+        each.show(card);
+        EXPECT_THAT(At(), IsColor(red)) << each.change;
+        parent.SetActive(false);
+    }
+}
+
 TEST_F(Drawing, ScreenPointsMatchWhatIsDrawn) {
     camera->transform->SetPositionAndRotation({5000, 3, -2}, Euler(20, 70, 5));
     const Vector3 place = camera->transform->TransformPoint({2, 1, 4});

@@ -185,6 +185,13 @@ TEST_F(RaftActions, SnappingObjectChosenDuringAFreePreviewSnaps) {
     EXPECT_EQ(Held(BED), 1);
 }
 
+TEST_F(RaftActions, CupboardStandsAgainstAWall) {
+    Building::instance->Place(BuildUseOf(WALL)->object, {4.5f, 0, -3}, 90);
+    Give(CUPBOARD);
+    Teleport({3, .7f, -3});
+    EXPECT_THAT(BuildAt(CUPBOARD, {4, .1f, -3}).transform->Position(), IsNear(Vector3(4, .5f, -3), .001f));
+}
+
 TEST_F(RaftActions, PreviewEndsWhenItsItemIsGone) {
     Give(CHAIR);
     Use(CHAIR);

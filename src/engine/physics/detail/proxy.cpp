@@ -8,10 +8,6 @@ namespace Engine::Collide {
 
 Proxy::Proxy(Collider& owner) : collider(owner), id(owner.Id()) {}
 
-int Proxy::Layer() const {
-    return collider.object->Layer();
-}
-
 bool Proxy::IsMobile() const {
     return isCharacter || (body && !body->IsKinematic());
 }

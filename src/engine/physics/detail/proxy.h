@@ -12,7 +12,8 @@ struct btDbvtNode;
 
 namespace Engine {
 class Collider;
-}
+class SceneObject;
+}  // namespace Engine
 
 namespace Engine::Collide {
 
@@ -22,7 +23,8 @@ class Body;
 struct Proxy {
     explicit Proxy(Collider& owner);
 
-    int Layer() const;
+    /// Its object's layer when it was last placed: a change of layer replaces the collider, as a move does.
+    int Layer() const { return layer; }
     /// Whether it moves out of the way by itself when it overlaps something: a character or a free body.
     bool IsMobile() const;
     Extent Bounds() const { return mesh ? mesh->Bounds() : convex.Bounds(); }
@@ -57,6 +59,8 @@ struct Proxy {
     Body* body = nullptr;
 
     bool isOn = false;
+    int layer = 0;
+    const SceneObject* object = nullptr;  ///< The collider's, from its first placing on.
     Extent bounds{Zero, Zero};
     btDbvt* tree = nullptr;
     btDbvtNode* leaf = nullptr;

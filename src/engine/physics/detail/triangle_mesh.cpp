@@ -72,8 +72,16 @@ btBvhTriangleMeshShape& TriangleMesh::Shape() const {
     return *tree->shape;
 }
 
-void TriangleMesh::Search(const Extent& box, btTriangleCallback& callback) const {
-    if (!indices.empty()) Shape().processAllTriangles(&callback, box.min - origin, box.max - origin);
+// The shape's own search fetches every triangle through the mesh interface's virtual calls; this one reads the tree's
+// arrays directly, and visits the same leaves in the same order.
+void TriangleMesh::Search(const Extent& box, btNodeOverlapCallback& callback) const {
+    if (!indices.empty())
+        Shape().getOptimizedBvh()->reportAabbOverlappingNodex(&callback, box.min - origin, box.max - origin);
+}
+
+void TriangleMesh::GetCorners(int triangle, btVector3 (&corners)[3]) const {
+    const int* corner = tree->indices.data() + 3 * static_cast<std::ptrdiff_t>(triangle);
+    for (int i = 0; i < 3; ++i) corners[i] = ToBullet(tree->vertices[corner[i]]);
 }
 
 std::optional<Impact> TriangleMesh::Raycast(const btVector3& from, const Path& path) const {

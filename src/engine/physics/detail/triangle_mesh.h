@@ -1,6 +1,6 @@
 #pragma once
 
-#include <BulletCollision/CollisionShapes/btTriangleCallback.h>
+#include <BulletCollision/BroadphaseCollision/btQuantizedBvh.h>
 
 #include <memory>
 #include <span>
@@ -30,26 +30,32 @@ public:
     /// The nearest front face on a ray.
     std::optional<Impact> Raycast(const btVector3& from, const Path& path) const;
 
-    /// Calls `visit` with each triangle that may reach into a box.
+    /// Calls `visit` with each triangle that may reach into a box, in the order of the search tree.
     template <class Visit>
     void ForEachIn(const Extent& box, Visit visit) const {
-        struct Callback : btTriangleCallback {
-            Callback(Visit& visitor, const btVector3& meshOrigin) : visit(visitor), origin(meshOrigin) {}
-            void processTriangle(btVector3* corners, int, int) override {
+        struct Callback : btNodeOverlapCallback {
+            Callback(Visit& visitor, const TriangleMesh& triangles) : visit(visitor), mesh(triangles) {}
+            void processNode(int, int triangle) override {
+                btVector3 corners[3];
+                mesh.GetCorners(triangle, corners);
                 const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
                 if (normal.fuzzyZero()) return;
+                const btVector3& origin = mesh.origin;
                 visit(Triangle{{corners[0] + origin, corners[1] + origin, corners[2] + origin}, normal.normalized()});
             }
             Visit& visit;
-            const btVector3& origin;
-        } callback(visit, origin);
+            const TriangleMesh& mesh;
+        } callback(visit, *this);
         Search(box, callback);
     }
 
 private:
     struct Tree;
 
-    void Search(const Extent& box, btTriangleCallback& callback) const;
+    /// Reports the triangles of the tree's leaves that reach into the box, by their number.
+    void Search(const Extent& box, btNodeOverlapCallback& callback) const;
+    /// Of a triangle of the tree, turned and scaled, relative to the origin.
+    void GetCorners(int triangle, btVector3 (&corners)[3]) const;
     btBvhTriangleMeshShape& Shape() const;
 
     std::vector<Vector3> vertices;

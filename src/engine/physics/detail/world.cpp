@@ -89,6 +89,8 @@ void World::Invalidate(Proxy& proxy) {
 void World::Place(Proxy& proxy) {
     proxy.collider.PlaceShape();
     proxy.bounds = proxy.Bounds();
+    proxy.object = proxy.collider.object;
+    proxy.layer = proxy.object->Layer();
 }
 
 void World::Refresh() {
@@ -159,8 +161,7 @@ void World::Step(double seconds) {
 }
 
 bool World::Interact(const Proxy& a, const Proxy& b) const {
-    return (layerMatrix[a.Layer()] & Layers::Mask(b.Layer())) && a.collider.object != b.collider.object &&
-           (!a.body || a.body != b.body);
+    return (layerMatrix[a.Layer()] & Layers::Mask(b.Layer())) && a.object != b.object && (!a.body || a.body != b.body);
 }
 
 std::span<const World::Candidate> World::Along(const Convex& shape, const Path& path, QueryFilter filter) {
