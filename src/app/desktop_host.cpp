@@ -7,6 +7,7 @@
 #include "publisher/bridge/constant.h"
 #include "publisher/shell/localization.h"
 #include "scenes/common/hud.h"
+#include "scenes/publisher/reset_prompt.h"
 
 namespace Launcher {
 
@@ -82,6 +83,7 @@ void InstallPublisher(const std::string& channel) {
 
         SceneObject::Create("Localization").AddComponent<Publisher::Localization>();
     });
+    Scenes::InstallResetPrompt(*Constant::Instance());
     KorvoEngine::CMenuManager::SetStateReporter([](int state) { Constant::Instance()->changeState(state); });
 }
 

@@ -14,6 +14,7 @@
 #include "shell/menus/ui_loading_screen.h"
 #include "shell/root/vornhold.h"
 #include "shell/saves/storage.h"
+#include "support/full_disk.h"
 #include "world/chunks/world.h"
 
 namespace Vornhold {
@@ -194,6 +195,25 @@ TEST_F(Menus, AWorldFolderThatCannotBeMadeLeadsBackToTheMenu) {
     EXPECT_FALSE(Game().paused());
     Game().storage->Drain();
     EXPECT_TRUE(exists(SaveOf("新世界") / "world"));
+}
+
+TEST_F(Menus, ASaveThatCannotBeWrittenIsToldOnceForEachTry) {
+    StartNewWorld();
+    const auto told = [&] { return CountLogged("showTip：世界保存失败！"); };
+    {
+        const Testing::FullDisk full;
+        ASSERT_TRUE(RunUntil([&] { return told() == 1; }, 35)) << "The autosave";
+        RunFor(.5f);
+        EXPECT_THAT(ShownTexts(), testing::Contains("世界保存失败！"));
+        Game().world->ProcessAllQueues();
+        RunFor(5);
+        EXPECT_EQ(told(), 1) << "The chunks are part of the save";
+        LeaveToMainMenu();
+        RunFor(.5f);
+        EXPECT_EQ(told(), 2);
+        EXPECT_THAT(ShownTexts(), testing::Contains("世界保存失败！"));
+    }
+    EXPECT_GT(TakeErrors("Cannot write"), 3);
 }
 
 TEST_F(Menus, QuittingSavesAndTheWorldOptionNeverReplacesAWorld) {

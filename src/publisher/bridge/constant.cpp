@@ -138,11 +138,15 @@ void RewardNode::RewardSuccess() {
 void RewardNode::OnUpdate() {
     // In a text field the key deletes a letter.
     if (!Input::WasPressed(Key::Delete) || Input::IsTyping()) return;
-    Prefs::DeleteAll();
-    Prefs::Flush();
-    Log::Warning("All preferences have been erased");
-    if (const Ref<Constant> bridge = Constant::Instance())
-        bridge->showTip("设置已全部清除  All settings have been erased");
+    const Ref<Constant> bridge = Constant::Instance();
+    if (!bridge || !bridge->askToErase) return;
+    bridge->askToErase([] {
+        Prefs::DeleteAll();
+        Prefs::Flush();
+        Log::Warning("All preferences have been erased");
+        if (const Ref<Constant> bridge = Constant::Instance())
+            bridge->showTip("设置已全部清除  All settings have been erased");
+    });
 }
 
 void Publisher::SendHostMessage(std::string_view objectName, std::string_view method) {

@@ -24,6 +24,9 @@ public:
     Engine::Template rewardNodeTemplate;  ///< For the host's callback object, when the scene has none.
     std::string rightsHolder;             ///< What `getRuanZhu` gives without a host.
     std::string supportAddress;
+    /// Asks the player before the Delete key erases every preference, and runs `erase` only on yes. Without it the
+    /// key does nothing.
+    std::function<void(std::function<void()> erase)> askToErase;
 
     // The host's last answers.
     int nStatus = 0;
@@ -75,7 +78,8 @@ private:
 
 /// Receives the host's messages. Its object must be named "RewardNode", and lives for the rest of the run.
 /// It also offers a way back to a fresh install: the Delete key, unless text is being typed, erases every preference
-/// (settings, unlocks, language and the raft game's progress). Saved worlds are files of their own and stay.
+/// (settings, unlocks, language and the raft game's progress) once the player has said yes to the bridge's
+/// `askToErase`. Saved worlds are files of their own and stay.
 class RewardNode : public Engine::Behaviour {
 public:
     static constexpr std::string_view objectName = "RewardNode";

@@ -7,6 +7,7 @@
 #include "engine/platform/app.h"
 #include "framework/core/thread_controller.h"
 #include "framework/ui/translation.h"
+#include "publisher/bridge/constant.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/saves/storage.h"
 #include "tables/config_debug.h"
@@ -32,6 +33,10 @@ void CVornhold::Init() {
                     ? fmt::format("World_{}", Engine::Random::Range(0, std::numeric_limits<int>::max()))
                     : Translated("CreateNewGameMenu.DefaultWorld");
     storage = std::make_unique<CStorage>(Engine::App::DataFolder().string(), *threadManager);
+    // A toast of the host, as it shows over every scene: the save that failed may be that of a world just left.
+    storage->OnSaveFailed([] {
+        if (const Engine::Ref<Constant> bridge = Constant::Instance()) bridge->showTip(Translated("Saves.Failed"));
+    });
 
     soundManager->Init(*this);
     soundManager->Debug = debug.soundLogging;

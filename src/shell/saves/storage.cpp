@@ -56,7 +56,8 @@ std::optional<SChunkRecord> ReadChunk(const std::string& folder, CPosition3 orig
 }
 
 /// A wrong chunk version in the world record makes most chunk files look damaged, and each of them would be moved aside
-/// and grown anew. When most of those tried do not read, the record is refused instead, before any of them is touched.
+/// and grown anew. When most of those tried do not read, or none can be read in the named form, the record is refused
+/// instead, before any of them is touched.
 void CheckChunkForm(const std::string& folder, int chunkVersion) {
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -66,6 +67,11 @@ void CheckChunkForm(const std::string& folder, int chunkVersion) {
     }
     std::ranges::sort(files);
     if (files.size() > kChunkFilesTried) files.resize(kChunkFilesTried);
+    // No chunk file is ever written in gzip, and none can be read in it.
+    if (CConfigGame::GetCompressionMethod(chunkVersion) == CompressionMethod::Gzip &&
+        files.size() >= kDamagedForWrongForm) {
+        throw CMalformedRecordError("the chunk files are taken to be in gzip, which cannot be read");
+    }
 
     int damaged = 0;
     int whole = 0;
@@ -104,13 +110,29 @@ bool CStorage::MayWrite() const {
 }
 
 bool CStorage::Write(bool async, std::function<bool()> write) {
+    // A failure is told once for each save; the chunks that follow a save count as part of it.
+    const auto report = [round = saveRound, failures = failures](KorvoEngine::CThreadController* worker) {
+        int reported = failures->reportedRound.load();
+        do {
+            if (reported >= round) return;
+        } while (!failures->reportedRound.compare_exchange_weak(reported, round));
+        const auto tell = [failures] {
+            if (failures->report) failures->report();
+        };
+        worker ? worker->InvokeMain(tell) : tell();
+    };
     // The worker can be gone before the last chunk is, when the app ends.
     if (async && threadManager) {
-        threadManager->InvokeAsync(std::move(write));
+        // The worker is stopped only by its controller, which waits for it first.
+        threadManager->InvokeAsync([write = std::move(write), report, worker = threadManager.Get()] {
+            if (!write()) report(worker);
+        });
         return true;
     }
     Drain();
-    return write();
+    if (write()) return true;
+    report(nullptr);
+    return false;
 }
 
 template <class Record>
@@ -125,6 +147,7 @@ bool CStorage::SaveSerializableData(Record record, const char* file, const std::
 }
 
 bool CStorage::SaveWorld(CSerializedWorld record, const std::string& name, bool isSave, bool async) {
+    ++saveRound;
     return SaveSerializableData(std::move(record), SaveFolder::kWorld, name, isSave, async);
 }
 
@@ -144,7 +167,9 @@ bool CStorage::SaveGame(const SGameRecords& records, const std::string& name, bo
 }
 
 void CStorage::OnWorldGenerated(const SGameRecords& records, const std::string& name, bool isSave) {
-    if (isSave && !CConfigDebug::Instance().readOnly) {
+    // A marker without records would only get the folder deleted at the next listing.
+    if (!MayWrite()) return;
+    if (isSave) {
         SaveGame(records, name, isSave, true);
     } else if (const std::string folder = ActiveFolder(name, isSave); !folder.empty()) {
         SaveFolder::WriteMarker(folder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -40,6 +41,10 @@ public:
 
     /// Returns when every queued write has ended.
     void Drain();
+
+    /// Called on the main thread when a save cannot be written: once for the world, player and creature records
+    /// that begin with each `SaveWorld`, and the chunk files written until the next one.
+    void OnSaveFailed(std::function<void()> report) { failures->report = std::move(report); }
 
     // Names and paths. A folder's path ends with "/"; asking for that of a refused name throws `std::invalid_argument`.
 
@@ -138,6 +143,14 @@ private:
     std::string persistentDataPath;
     Engine::Ref<KorvoEngine::CThreadController> threadManager;
     std::shared_ptr<SQueuedChunkWrites> queuedChunkWrites = std::make_shared<SQueuedChunkWrites>();
+    /// Shared with the writes, which run on the worker.
+    struct SFailures {
+        std::atomic<int> reportedRound = 0;
+        std::function<void()> report;  ///< Set and called on the main thread only.
+    };
+
+    std::shared_ptr<SFailures> failures = std::make_shared<SFailures>();
+    int saveRound = 1;  ///< Counts the saves that have begun, for `OnSaveFailed`.
     std::string actualWorldFolderName;
     bool loadFailed = false;  ///< The current world is only half there, and must not replace its files.
 };

@@ -1,6 +1,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/ui/input_field.h"
 #include "fixtures/launched_test.h"
+#include "framework/ui/translation.h"
 #include "publisher/bridge/constant.h"
 #include "publisher/shell/localization.h"
 
@@ -75,16 +76,41 @@ TEST_F(Bridge, TheDesktopShowsToastsAndQuits) {
     EXPECT_TRUE(App::IsQuitting());
 }
 
-TEST_F(Bridge, TheDeleteKeyErasesThePreferencesUnlessTextIsTyped) {
+TEST_F(Bridge, TheDeleteKeyErasesThePreferencesOnlyWhenThePlayerSaysYes) {
     Ref<InputField> field;
     BuildScene([&] { field = SceneObject::Create("Name").AddComponent<InputField>(); });
     Prefs::SetInt("Map_1", 1);
     field->SetFocused(true);
     PressKey(Key::Delete);
-    EXPECT_TRUE(Prefs::Has("Map_1"));
+    RunFor(.5f);
+    EXPECT_FALSE(IsUiShown("ResetPrompt"));
 
     field->SetFocused(false);
+    for (const auto& [language, question] :
+         {std::pair("zh", "清除全部设置"),
+          {"en", "Erase all settings, unlocked maps, the language and the raft game?"}}) {
+        KorvoEngine::CTranslation::Instance()->SetLanguage(language);
+        PressKey(Key::Delete);
+        RunFor(.5f);
+        EXPECT_THAT(UiText("ResetPrompt"), testing::HasSubstr(question));
+        TapUi("ResetPrompt/Cancel");
+        RunFor(.5f);
+        EXPECT_FALSE(IsUiShown("ResetPrompt"));
+        EXPECT_TRUE(Prefs::Has("Map_1"));
+    }
+
+    // The back key answers no; the question outlives its scene.
     PressKey(Key::Delete);
+    RunFor(.5f);
+    PressKey(Key::Back);
+    RunFor(.5f);
+    EXPECT_FALSE(IsUiShown("ResetPrompt"));
+    EXPECT_TRUE(Prefs::Has("Map_1"));
+    PressKey(Key::Delete);
+    PressKey(Key::Delete);
+    BuildScene([] {});
+    RunFor(.5f);
+    TapUi("ResetPrompt/Ok");
     EXPECT_FALSE(Prefs::Has("Map_1"));
     RunFor(1);
     EXPECT_THAT(ShownTexts(), testing::Contains(testing::HasSubstr("All settings have been erased")));

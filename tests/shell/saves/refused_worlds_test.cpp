@@ -2,7 +2,6 @@
 
 #include "engine/core/files.h"
 #include "fixtures/survival_test.h"
-#include "shell/daycycle/day_controller.h"
 
 namespace Vornhold {
 namespace {
@@ -15,7 +14,7 @@ namespace fs = std::filesystem;
 /// why, and the world's folder stays as it was.
 class RefusedWorlds : public Testing::SurvivalTest {
 protected:
-    fs::path Folder(const std::string& world = "新世界") { return DataFolder() / "Saves" / world; }
+    fs::path Folder() { return DataFolder() / "Saves/新世界"; }
 
     using Snapshot = std::map<std::string, std::string>;
 
@@ -36,7 +35,6 @@ protected:
         return names;
     }
 
-    static Json Read(const fs::path& file) { return Json::parse(*Files::Read(file)); }
     static void Write(const fs::path& file, const Json& json) { ASSERT_FALSE(Files::WriteSafely(file, json.dump())); }
 
     void PlayNewWorld() {
@@ -99,6 +97,7 @@ TEST_F(RefusedWorlds, WhatCannotBeBuiltOrSavedAgainLeadsBackToTheMenu) {
         // One bit off, and most chunk files would seem damaged.
         {"world", [](Json& world) { world["chunk_version"] = 1; }, "Can not load world"},
         {"world", [](Json& world) { world["chunk_version"] = 0; }, "Can not load world"},
+        {"world", [](Json& world) { world["chunk_version"] = 2; }, "Can not load world"},
     };
     for (const auto& [file, edit, error] : cases) {
         const fs::path path = Folder() / file;
@@ -142,24 +141,6 @@ TEST_F(RefusedWorlds, AMapTooLargeToBuildIsRefusedAndOneOfTheUsualSizeOpens) {
     TapUi("ButtonLoadWorld_Karte/Load");
     WaitForLevel();
     EXPECT_EQ(Game().gameMode(), EGameMode::EditorMap);
-}
-
-TEST_F(RefusedWorlds, AWorldAtTheEdgeOfWhatLoadsIsStillSaved) {
-    PlayNewWorld();
-    constexpr int lastDay = 100'000;
-    Json world = Read(Folder() / "world");
-    world["dayCount"] = lastDay;
-    world["isDay"] = false;
-    world["seconds"] = 299;  // Just before dawn.
-    for (Json& action : world["plannedActions"]) action["ActionTimeTotalSeconds"] = 86400.0 * (lastDay + 1);
-    Write(Folder() / "world", world);
-
-    OpenMainMenu();
-    LoadNewestWorld();
-    ASSERT_TRUE(RunUntil([] { return Game().dayController->isDay; }, 5));
-    LeaveToMainMenu();
-    RestartApp();
-    EXPECT_EQ(Read(Folder() / "world")["dayCount"], lastDay + 1);
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "shell/saves/storage.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
 #include <future>
 #include <set>
@@ -11,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "framework/core/thread_controller.h"
 #include "support/app_test.h"
+#include "support/full_disk.h"
 #include "tables/config_debug.h"
 
 namespace Vornhold {
@@ -37,23 +35,7 @@ SGameRecords GameOnDay(int day) {
     return records;
 }
 
-/// While it lives, no file can grow beyond a few bytes.
-class FullDisk {
-public:
-    FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit tiny{5, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit before{};
-    void (*handler)(int);
-};
+using Testing::FullDisk;
 
 class Storage : public Testing::AppTest {
 protected:
@@ -149,16 +131,25 @@ TEST_F(Storage, NothingOvertakesAQueuedWrite) {
     EXPECT_EQ(SavedDay(), 3);
 }
 
-TEST_F(Storage, AFullDiskKeepsTheOldFilesAndIsMadeGoodLater) {
+TEST_F(Storage, AFullDiskKeepsTheOldFilesIsToldOnceForEachSaveAndIsMadeGoodLater) {
+    int told = 0;
+    store->OnSaveFailed([&] { ++told; });
     NewWorld("Old");
     WriteChunk(EBlockType::Sand);
     bool saved = true;
     {
         const FullDisk full;
         saved = store->SaveGame(GameOnDay(2), "Old", save, now) || WriteChunk(EBlockType::Gold);
+        EXPECT_EQ(told, 1);
+        // The worker's report waits for the main thread.
+        store->SaveGame(GameOnDay(2), "Old", save, async);
+        store->Drain();
+        WriteChunk(EBlockType::Gold);
+        RunFrames();
+        EXPECT_EQ(told, 2);
     }
     EXPECT_FALSE(saved);
-    EXPECT_EQ(TakeErrors("Cannot write"), 4);
+    EXPECT_EQ(TakeErrors("Cannot write"), 8);
     EXPECT_EQ(SavedDay(), 1);
     EXPECT_EQ(store->LoadChunkFromDisk(origin, folder), ChunkOf(EBlockType::Sand));
     EXPECT_THAT(FilesIn("Saves/Old"), SizeIs(5));
@@ -171,6 +162,8 @@ TEST_F(Storage, AFullDiskKeepsTheOldFilesAndIsMadeGoodLater) {
     EXPECT_THAT(FilesIn("Saves/New"), IsEmpty());
     store->SaveGame(GameOnDay(2), "New", save, async);
     EXPECT_THAT(Listed(), ElementsAre("New", "Old"));
+    RunFrames();
+    EXPECT_EQ(told, 3);
 }
 
 TEST_F(Storage, ARecordThatCouldNotBeReadBackDoesNotReplaceOneThatCan) {
@@ -337,12 +330,16 @@ TEST_F(Storage, ListingChunksSkipsStrayNames) {
     EXPECT_THAT(store->GetSavedChunks({"Missing"}, std::nullopt), IsEmpty());
 }
 
-TEST_F(Storage, AReadOnlyRunLeavesOnlyTheFolderAndItsMarker) {
+TEST_F(Storage, AReadOnlyRunLeavesItsFoldersEmpty) {
     CConfigDebug::Instance().readOnly = true;
     NewWorld("A");
     store->SaveGame(GameOnDay(2), "A", save, now);
     WriteChunk(EBlockType::Sand);
-    EXPECT_THAT(FilesIn("Saves/A"), ElementsAre("ok"));
+    EXPECT_THAT(FilesIn("Saves/A"), IsEmpty());
+
+    ASSERT_TRUE(store->CreateWorldFolder("B", map));
+    store->OnWorldGenerated(GameOnDay(1), "B", map);
+    EXPECT_THAT(FilesIn("Maps/B"), IsEmpty());
 }
 
 }  // namespace
