@@ -174,10 +174,18 @@ constexpr int casesPerFile = 1;  // The sanitizers make each start several times
 constexpr int casesPerFile = 8;
 #endif
 
+int CasesOf(EDamage damage, EFile file) {
+    // Chunk files are no JSON text, and the damage to bytes covers them already.
+    if (damage > EDamage::Deletion && file == EFile::Chunk) return 0;
+    // Gone is gone, whatever the seed; only which chunk file goes differs.
+    if (damage == EDamage::Deletion && file != EFile::Chunk) return 1;
+    return casesPerFile;
+}
+
 TEST_P(DamagedFiles, EachStartPlaysOrIsRefusedOnTheMainMenu) {
     std::map<EOutcome, int> outcomes;
     for (const EFile file : {EFile::World, EFile::Player, EFile::Npcs, EFile::Chunk, EFile::Preferences}) {
-        for (int seed = 0; seed < casesPerFile; ++seed) {
+        for (int seed = 0; seed < CasesOf(GetParam(), file); ++seed) {
             std::mt19937 random(seed * 10 + static_cast<int>(file));
             Prepare(file, random);
             const std::string what = fmt::format("file {} seed {}", static_cast<int>(file), seed);

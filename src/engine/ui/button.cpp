@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/component_kind.h"
 
 namespace Engine {
 
@@ -12,7 +13,7 @@ bool EventTrigger::WantsDrags() const {
 
 bool Control::Interactable() const {
     for (const Transform* node = transform; node && interactable; node = node->Parent()) {
-        const auto* group = node->object->GetComponent<CanvasGroup>();
+        const auto* group = FindKind<CanvasGroup>(*node->object);
         if (group && group->IsEnabled() && !group->interactable) return false;
     }
     return interactable;

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/component_kind.h"
 #include "engine/ui/ui_scene.h"
 
 namespace Engine {
@@ -14,7 +15,7 @@ Canvas::Canvas(Space space) : space(space) {
 Canvas* Canvas::RootOf(const SceneObject& member) {
     Canvas* outermost = nullptr;
     for (const Transform* node = member.transform; node; node = node->Parent())
-        if (auto* canvas = node->object->GetComponent<Canvas>()) outermost = canvas;
+        if (auto* canvas = FindKind<Canvas>(*node->object)) outermost = canvas;
     return outermost;
 }
 

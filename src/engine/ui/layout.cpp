@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/component_kind.h"
+
 namespace Engine {
 namespace {
 
@@ -24,7 +26,7 @@ void Layout::Arrange() {
     std::vector<RectTransform*> children;
     Vector2 largest(0.f), sum(0.f);
     for (Transform* node : transform->Children()) {
-        auto* child = node->object->IsActiveSelf() ? node->object->GetComponent<RectTransform>() : nullptr;
+        auto* child = node->object->IsActiveSelf() ? FindKind<RectTransform>(*node->object) : nullptr;
         if (!child) continue;
         if (auto* inner = child->FindLayout(); inner && inner->fitContent) inner->Arrange();
         Vector2 size = child->Size();

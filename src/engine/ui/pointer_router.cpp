@@ -5,6 +5,7 @@
 
 #include "engine/core/run_local.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/component_kind.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui.h"
@@ -22,7 +23,7 @@ RunLocal<std::set<int>> fingersOnUi;
 /// frame F - 1 or later. Such a menu or popup is not there for that finger, which goes on with what it began on.
 bool CouldHaveSeen(const Touch& touch, const SceneObject& object) {
     for (const Transform* node = object.transform; node; node = node->Parent())
-        if (const auto* rect = node->object->GetComponent<RectTransform>();
+        if (const auto* rect = FindKind<RectTransform>(*node->object);
             rect && rect->ShownAtFrame() >= touch.beganAtFrame - 1)
             return false;
     return true;

@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/component_kind.h"
 #include "engine/ui/layout.h"
 
 namespace Engine {
@@ -16,6 +17,13 @@ const Camera* CameraOf(const SceneObject& object) {
     const Canvas* canvas = Canvas::RootOf(object);
     if (!canvas || canvas->space == Canvas::Space::Screen) return nullptr;
     return canvas->camera ? canvas->camera.Get() : Camera::Main();
+}
+
+/// The nearest rectangle at or above a node.
+RectTransform* FindAbove(const Transform& start) {
+    for (const Transform* node = &start; node; node = node->Parent())
+        if (auto* rect = FindKind<RectTransform>(*node->object)) return rect;
+    return nullptr;
 }
 
 }  // namespace
@@ -86,7 +94,10 @@ Rect RectTransform::ScreenRect() const {
 }
 
 Vector2 RectTransform::ScreenToLocal(Vector2 screenPosition) const {
-    const Camera* camera = CameraOf(*object);
+    return ScreenToLocal(screenPosition, CameraOf(*object));
+}
+
+Vector2 RectTransform::ScreenToLocal(Vector2 screenPosition, const Camera* camera) const {
     if (!camera) return transform->InverseTransformPoint({screenPosition, 0});
 
     const Ray ray = camera->ScreenPointToRay(screenPosition);
@@ -97,12 +108,16 @@ Vector2 RectTransform::ScreenToLocal(Vector2 screenPosition) const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPosition) const {
+    return ContainsScreenPoint(screenPosition, CameraOf(*object), LocalRect());
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPosition, const Camera* camera, const Rect& localRect) const {
     const Vector3 scale = transform->WorldScale();
-    return scale.x != 0 && scale.y != 0 && LocalRect().Contains(ScreenToLocal(screenPosition));
+    return scale.x != 0 && scale.y != 0 && localRect.Contains(ScreenToLocal(screenPosition, camera));
 }
 
 RectTransform* RectTransform::Parent() const {
-    return transform->Parent() ? transform->Parent()->object->GetComponentInParent<RectTransform>() : nullptr;
+    return transform->Parent() ? FindAbove(*transform->Parent()) : nullptr;
 }
 
 void RectTransform::Refresh() {
@@ -110,7 +125,7 @@ void RectTransform::Refresh() {
 }
 
 void RectTransform::Refresh(Transform& node, Rect parent) {
-    if (auto* rect = node.object->GetComponent<RectTransform>()) {
+    if (auto* rect = FindKind<RectTransform>(*node.object)) {
         rect->Place(parent);
         parent = rect->LocalRectIn(parent);
     }
@@ -157,7 +172,7 @@ void RectTransform::Place(const Rect& parent) {
 
 Layout* RectTransform::FindLayout() {
     // Only when the first one is gone can another layout on the object take its place.
-    if (layout.IsSet() && !layout) layout = object->GetComponent<Layout>();
+    if (layout.IsSet() && !layout) layout = FindKind<Layout>(*object);
     return layout;
 }
 

@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class Camera;
 class Canvas;
 class Layout;
 
@@ -56,7 +57,10 @@ public:
     Rect ScreenRect() const;
     /// Where a screen position lies in the object's own space.
     Vector2 ScreenToLocal(Vector2 screenPosition) const;
+    Vector2 ScreenToLocal(Vector2 screenPosition, const Camera* camera) const;
     bool ContainsScreenPoint(Vector2 screenPosition) const;
+    /// The same, for a caller that knows the camera of the canvas (null on a screen canvas) and the local rectangle.
+    bool ContainsScreenPoint(Vector2 screenPosition, const Camera* camera, const Rect& localRect) const;
 
     /// The nearest rectangle above this one, which the anchors refer to; or null.
     RectTransform* Parent() const;

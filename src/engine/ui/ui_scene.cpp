@@ -6,6 +6,7 @@
 #include "engine/core/run_local.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/component_kind.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui.h"
 
@@ -52,7 +53,7 @@ void UiScene::Arrange(Canvas& canvas) {
 }
 
 void UiScene::Arrange(Transform& node, Rect parent) {
-    if (auto* rect = node.object->GetComponent<RectTransform>()) {
+    if (auto* rect = FindKind<RectTransform>(*node.object)) {
         rect->Place(parent);
         if (auto* layout = rect->FindLayout(); layout && layout->IsEnabled()) layout->Arrange();
         parent = rect->LocalRectIn(parent);
@@ -68,7 +69,7 @@ std::vector<UiScene::Item> UiScene::Items(Canvas& canvas) {
 }
 
 void UiScene::Collect(const Transform& node, Item item, std::vector<Item>& items) {
-    if (const auto* rect = node.object->GetComponent<RectTransform>()) {
+    if (const auto* rect = FindKind<RectTransform>(*node.object)) {
         if (rect->canvas && !rect->canvas->IsEnabled()) return;
         item.rect = rect->LocalRectIn(item.rect);
         item.graphic = nullptr;
@@ -76,14 +77,14 @@ void UiScene::Collect(const Transform& node, Item item, std::vector<Item>& items
         for (const auto& owned : node.object->Components()) {
             Component* component = owned.get();
             if (component == &node || component == rect || !component->IsActiveAndEnabled()) continue;
-            if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+            if (auto* graphic = AsKind<Graphic>(component)) {
                 item.graphic = graphic;
-            } else if (const auto* control = dynamic_cast<Control*>(component)) {
+            } else if (const auto* control = AsKind<Control>(component)) {
                 ApplyLook(*control, item);
-            } else if (const auto* group = dynamic_cast<CanvasGroup*>(component)) {
+            } else if (const auto* group = AsKind<CanvasGroup>(component)) {
                 item.tint.a *= Clamp01(group->alpha);
                 item.blocksRaycasts &= group->blocksRaycasts;
-            } else if (dynamic_cast<RectMask*>(component)) {
+            } else if (IsKind<RectMask>(*component)) {
                 masks = true;
             }
         }
@@ -98,10 +99,12 @@ std::vector<SceneObject*> Ui::RaycastAll(Vector2 screenPosition) {
     std::vector<SceneObject*> hits;
     for (Canvas* canvas : UiScene::Canvases()) {
         if (canvas->space == Canvas::Space::World && !canvas->camera) continue;
+        const Camera* camera = canvas->space == Canvas::Space::World ? canvas->camera.Get() : nullptr;
         for (const UiScene::Item& item : UiScene::Items(*canvas)) {
             const bool catches = item.graphic->raycastTarget && item.blocksRaycasts &&
                                  (!item.clip || item.clip->Contains(screenPosition));
-            if (catches && item.graphic->rectTransform->ContainsScreenPoint(screenPosition))
+            // The item's rectangle is the graphic's own, already worked out on the way down.
+            if (catches && item.graphic->rectTransform->ContainsScreenPoint(screenPosition, camera, item.rect))
                 hits.push_back(item.graphic->object);
         }
     }

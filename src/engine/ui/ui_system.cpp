@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/component_kind.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/scroll_view.h"
@@ -130,7 +131,7 @@ public:
 
     void EndFrame() override {
         for (Canvas* canvas : UiScene::Canvases()) {
-            if (canvas->space == Canvas::Space::World && !canvas->object->GetComponent<WorldCanvasRenderer>())
+            if (canvas->space == Canvas::Space::World && !FindKind<WorldCanvasRenderer>(*canvas->object))
                 canvas->object->AddComponent<WorldCanvasRenderer>(*canvas);
             UiScene::Arrange(*canvas);
         }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <typeinfo>
+
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+
+/// Whether a component is a `T`, with the answer kept per class. The UI asks this of every component on every
+/// rectangle in every frame, and a `dynamic_cast` that fails walks the component's whole class tree.
+template <class T>
+bool IsKind(const Component& component) {
+    struct Entry {
+        const std::type_info* type = nullptr;
+        bool is = false;
+    };
+    // A small table indexed by the class's address; two classes that share a place only cost a cast each time.
+    static std::array<Entry, 128> known;
+    const std::type_info* type = &typeid(component);
+    Entry& entry = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % known.size()];
+    if (entry.type != type) entry = {type, dynamic_cast<const T*>(&component) != nullptr};
+    return entry.is;
+}
+
+/// `component` as a `T`, or null: a `dynamic_cast` that is only made when it succeeds.
+template <class T>
+T* AsKind(Component* component) {
+    if (!component || !IsKind<T>(*component)) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(component);
+    else
+        return dynamic_cast<T*>(component);
+}
+
+/// The first component of `object` that is a `T`, as `SceneObject::GetComponent` finds it.
+template <class T>
+T* FindKind(const SceneObject& object) {
+    for (const auto& component : object.Components())
+        if (T* match = AsKind<T>(component.get())) return match;
+    return nullptr;
+}
+
+}  // namespace Engine
