@@ -174,7 +174,7 @@ protected:
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int casesPerFile = 1;  // The sanitizers make each start several times as slow.
 #else
-constexpr int casesPerFile = 8;
+constexpr int casesPerFile = 9;
 #endif
 
 int CasesOf(EDamage damage, EFile file) {
@@ -182,6 +182,8 @@ int CasesOf(EDamage damage, EFile file) {
     if (damage > EDamage::Deletion && file == EFile::Chunk) return 0;
     // Gone is gone, whatever the seed; only which chunk file goes differs.
     if (damage == EDamage::Deletion && file != EFile::Chunk) return 1;
+    // These two cost the most: a chunk is grown anew, and the raft is loaded too.
+    if (file == EFile::Chunk || file == EFile::Preferences) return (casesPerFile + 1) / 2;
     return casesPerFile;
 }
 
