@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
@@ -133,6 +135,36 @@ TEST_F(UiDisplay, TextIsStillDrawnAfterTheGlyphAtlasGrewAndRanFull) {
         Capture();
         EXPECT_THAT(Pixel(0, 0), IsNear(Color::white.Rgb(), .02f)) << full;
         EXPECT_THAT(Pixel(150, 0), IsNear(Color::black.Rgb(), .02f)) << full;
+    }
+}
+
+// A text that stands still is drawn again from the quads of an earlier frame, which each of these changes renews.
+TEST_F(UiDisplay, AStillTextShowsEachChangeInTheNextFrame) {
+    AddSolid(*canvas, Color::black, {}, {1280, 720});
+    Text& text = Add<Text>(*canvas, "Text", {}, {400, 400});
+    text.SetText("■");
+    text.style.fontSize = 200;
+    const Color halfRed = Color::red * .5f;
+    const struct {
+        std::function<void()> change;
+        Vector2 at;
+        Color expected;
+    } steps[] = {
+        {[] {}, {0, 0}, Color::white},
+        {[&] { text.SetColor(Color::red); }, {0, 0}, Color::red},
+        {[&] { text.SetAlpha(.5f); }, {0, 0}, halfRed},
+        {[&] { text.style.fontSize = 20; }, {20, 0}, Color::black},
+        {[&] { text.style.fontSize = 200; }, {20, 0}, halfRed},
+        {[&] { text.style.align = Align::Left; }, {20, 0}, Color::black},
+        {[&] { text.rectTransform->SetPivot({0, .5f}); }, {60, 0}, halfRed},
+        {[&] { text.SetText(" "); }, {60, 0}, Color::black},
+    };
+    for (size_t step = 0; step < std::size(steps); ++step) {
+        const auto& [change, at, expected] = steps[step];
+        change();
+        RunFrames();
+        Capture();
+        EXPECT_THAT(Pixel(at.x, at.y), IsNear(expected.Rgb(), .02f)) << "after step " << step;
     }
 }
 
