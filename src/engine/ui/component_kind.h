@@ -16,12 +16,20 @@ bool IsKind(const Component& component) {
         const std::type_info* type = nullptr;
         bool is = false;
     };
-    // A small table indexed by the class's address; two classes that share a place only cost a cast each time.
-    static std::array<Entry, 128> known;
+    // Open addressing by the class's address. Entries stay for good, as the classes are few; one that finds no room
+    // near its place is cast each time.
+    static std::array<Entry, 256> known;
     const std::type_info* type = &typeid(component);
-    Entry& entry = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % known.size()];
-    if (entry.type != type) entry = {type, dynamic_cast<const T*>(&component) != nullptr};
-    return entry.is;
+    const std::uint64_t hash = std::uint64_t{reinterpret_cast<std::uintptr_t>(type) >> 3} * 0x9E3779B97F4A7C15u;
+    for (std::size_t probe = 0, place = hash >> 56; probe < 8; ++probe, place = (place + 1) % known.size()) {
+        Entry& entry = known[place];
+        if (entry.type == type) return entry.is;
+        if (!entry.type) {
+            entry = {type, dynamic_cast<const T*>(&component) != nullptr};
+            return entry.is;
+        }
+    }
+    return dynamic_cast<const T*>(&component) != nullptr;
 }
 
 /// `component` as a `T`, or null: a `dynamic_cast` that is only made when it succeeds.
