@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include "app/launch.h"
@@ -32,6 +33,13 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+/// Of the main thread's own processor time: on a busy machine the clock on the wall also counts the waits for a turn.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double Percentile(std::vector<double> values, size_t percent) {
     std::ranges::sort(values);
     return values[(values.size() - 1) * percent / 100];
@@ -52,7 +60,8 @@ double PeakMegabytes() {
 
 class TimedApp : public Testing::AppDriver {
 public:
-    std::vector<double> whole, withoutDrawing;  ///< Milliseconds of each frame.
+    std::vector<double> whole, withoutDrawing;          ///< Milliseconds of each frame.
+    std::vector<double> wholeWork, workWithoutDrawing;  ///< The main thread's processor milliseconds of each frame.
 
     /// In a window on the display, rather than offscreen.
     explicit TimedApp(bool inWindow = false) {
@@ -79,22 +88,29 @@ public:
             loading += std::max(TimeFrame(), 1000.0 / framesPerSecond);
         whole.clear();
         withoutDrawing.clear();
+        wholeWork.clear();
+        workWithoutDrawing.clear();
         return loading;
     }
 
     double TimeFrame() {
         const Clock::time_point start = Clock::now();
+        const double startWork = ThreadMilliseconds();
         TheApp().RunFrame(frameTime, false);
         withoutDrawing.push_back(MillisecondsSince(start));
+        workWithoutDrawing.push_back(ThreadMilliseconds() - startWork);
         TheApp().Draw();
         Graphics::Finish();
+        wholeWork.push_back(ThreadMilliseconds() - startWork);
         return whole.emplace_back(MillisecondsSince(start));
     }
 
     /// A frame as the game runs it in its window: drawn and swapped onto the screen.
     double TimeShownFrame() {
         const Clock::time_point start = Clock::now();
+        const double startWork = ThreadMilliseconds();
         TheApp().RunFrame(frameTime, true);
+        wholeWork.push_back(ThreadMilliseconds() - startWork);
         return whole.emplace_back(MillisecondsSince(start));
     }
 };
@@ -125,6 +141,9 @@ void Walk(benchmark::State& state) {
     state.counters["p99_ms"] = Percentile(run.whole, 99);
     state.counters["worst_ms"] = Percentile(run.whole, 100);
     state.counters["p99_undrawn_ms"] = Percentile(run.withoutDrawing, 99);
+    state.counters["median_work_ms"] = Percentile(run.wholeWork, 50);
+    state.counters["median_undrawn_work_ms"] = Percentile(run.workWithoutDrawing, 50);
+    state.counters["p99_undrawn_work_ms"] = Percentile(run.workWithoutDrawing, 99);
     state.counters["peak_MB"] = PeakMegabytes();
     state.counters["playable_s"] = loading / 1000;
     state.counters["triangles"] = Graphics::Stats().triangles;
@@ -139,6 +158,8 @@ void WindowWalk(benchmark::State& state) {
     state.counters["median_ms"] = Percentile(run.whole, 50);
     state.counters["p99_ms"] = Percentile(run.whole, 99);
     state.counters["worst_ms"] = Percentile(run.whole, 100);
+    state.counters["median_work_ms"] = Percentile(run.wholeWork, 50);
+    state.counters["p99_work_ms"] = Percentile(run.wholeWork, 99);
 }
 
 /// The heap after the first and the last of 5 km, and then after the 5th and the 20th load of that world.

@@ -56,7 +56,7 @@ void RenderQueue::Gather(const Camera& camera) {
         if (!bounds) continue;
         const float distance = Gap(*bounds, view.position);
         if (distance > view.reach || !view.MaySee(*bounds)) continue;
-        const int layer = renderer->object->Layer();
+        const int layer = renderer->Layer();
         const float limit = camera.layerCullDistances.at(layer);
         if (!(camera.cullingMask & 1u << layer) || (limit > 0.f && distance > limit)) continue;
         source = {*bounds, renderer->tint, 1u << layer, glm::distance(bounds->Center(), view.position)};

@@ -4,6 +4,7 @@
 
 #include "engine/render/render_queue.h"
 #include "engine/render/render_scene.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
 namespace Engine {
@@ -20,7 +21,12 @@ Material& Renderer::OwnMaterial() {
 }
 
 void Renderer::OnEnable() {
+    layer = object->Layer();
     RenderScene::Current().Add(*this);
+}
+
+void Renderer::OnLayerChanged() {
+    layer = object->Layer();
 }
 
 void Renderer::OnDisable() {

@@ -33,13 +33,18 @@ public:
     /// Hands a camera that sees the bounds what there is to draw.
     virtual void Submit(RenderQueue& queue) = 0;
 
+    /// Its object's layer, kept at hand: the cameras read it of every renderer in every frame.
+    int Layer() const { return layer; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
 private:
     friend class RenderScene;
     int slot = -1;  ///< Place in the list of enabled renderers.
+    int layer = 0;
 };
 
 /// Draws a mesh at its object's transform.

@@ -30,7 +30,8 @@ Quaternion Transform::Rotation() const {
 }
 
 Vector3 Transform::WorldScale() const {
-    return parent ? parent->WorldScale() * localScale : localScale;
+    if (stale) Recompute();
+    return worldScale;
 }
 
 void Transform::SetPosition(Vector3 position) {
@@ -131,9 +132,11 @@ std::vector<Transform*>& Transform::Siblings() const {
 void Transform::Recompute() const {
     localToWorld = Compose(localPosition, localRotation, localScale);
     worldRotation = localRotation;
+    worldScale = localScale;
     if (parent) {
         localToWorld = parent->LocalToWorld() * localToWorld;
         worldRotation = parent->worldRotation * localRotation;
+        worldScale = parent->worldScale * localScale;
     }
     stale = false;
 }

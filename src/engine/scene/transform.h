@@ -106,6 +106,7 @@ private:
     mutable bool stale = true;
     mutable Matrix4 localToWorld{1};
     mutable Quaternion worldRotation = noRotation;
+    mutable Vector3 worldScale = Axis::one;
 };
 
 }  // namespace Engine

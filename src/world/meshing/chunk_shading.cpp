@@ -94,25 +94,28 @@ SCrowd CrowdAt(const Surroundings& around, Vector3 vertex, Vector3 normal) {
 /// A corner of the cell grid on a face that looks straight along an axis, which most vertices are: the cells around
 /// it follow from whole numbers, and they are those that `CrowdAt` finds.
 struct SGridCorner {
-    std::array<int, 3> corner;  ///< The vertex plus half a cell on each axis.
+    int corner[3];  ///< The vertex plus half a cell on each axis.
     int axis;
     bool facesUp;  ///< Toward the positive end of the axis.
 };
 
+bool IsGridCorner(float position, int& corner) {
+    const float shifted = position + 0.5f;
+    corner = static_cast<int>(shifted);
+    return static_cast<float>(corner) == shifted && shifted - 0.5f == position;
+}
+
 std::optional<SGridCorner> GridCornerOf(Vector3 vertex, Vector3 normal) {
-    const float position[3] = {vertex.x, vertex.y, vertex.z};
-    const float facing[3] = {normal.x, normal.y, normal.z};
-    SGridCorner found{{}, -1, false};
-    for (int i = 0; i < 3; ++i) {
-        const float shifted = position[i] + 0.5f;
-        found.corner[i] = static_cast<int>(shifted);
-        if (static_cast<float>(found.corner[i]) != shifted || shifted - 0.5f != position[i]) return std::nullopt;
-        if (facing[i] == 0.f) continue;
-        if (found.axis >= 0 || std::abs(facing[i]) != 1.f) return std::nullopt;
-        found.axis = i;
-        found.facesUp = facing[i] > 0.f;
-    }
-    if (found.axis < 0) return std::nullopt;
+    SGridCorner found;
+    if (!IsGridCorner(vertex.x, found.corner[0]) || !IsGridCorner(vertex.y, found.corner[1]) ||
+        !IsGridCorner(vertex.z, found.corner[2]))
+        return std::nullopt;
+    const bool alongX = normal.x != 0.f, alongY = normal.y != 0.f, alongZ = normal.z != 0.f;
+    if (alongX + alongY + alongZ != 1) return std::nullopt;
+    found.axis = alongX ? 0 : alongY ? 1 : 2;
+    const float facing = alongX ? normal.x : alongY ? normal.y : normal.z;
+    if (std::abs(facing) != 1.f) return std::nullopt;
+    found.facesUp = facing > 0.f;
     return found;
 }
 
@@ -120,24 +123,44 @@ SCrowd CrowdAt(const Surroundings& around, const SGridCorner& at) {
     // A point a fifth of a cell below a corner lies in the cell below it, and one a fifth above in the cell above;
     // `UpFrom` counts the cells from one below the chunk's rim.
     const auto cell = [&](int axis, bool above) { return std::clamp(at.corner[axis] + above, 0, kSize + 1); };
-    const int u = (at.axis + 1) % 3, v = (at.axis + 2) % 3;
-    std::array<int, 3> front, back;
-    front[at.axis] = cell(at.axis, at.facesUp);
-    back[at.axis] = cell(at.axis, !at.facesUp);
-    const int uCells[2] = {cell(u, false), cell(u, true)};
-    const int vCells[2] = {cell(v, false), cell(v, true)};
-    const auto column = [&](const std::array<int, 3>& c) { return around.columns[c[0]][c[2]] >> (c[1] - 1 + kSize); };
-
-    SCrowd crowd;
-    for (int corner = 0; corner < 4; ++corner) {
-        front[u] = back[u] = uCells[corner & 1];
-        front[v] = back[v] = vCells[corner >> 1];
-        const std::uint32_t ahead = column(front);
+    const auto bitsAt = [&](int x, int z) { return around.columns[x][z]; };
+    const auto count = [](SCrowd& crowd, std::uint32_t ahead, std::uint32_t behind) {
         if (ahead & kCover) ++crowd.covered;
         if (ahead & 1) {
             ++crowd.crowding;
-        } else if (!(column(back) & 1)) {
+        } else if (!(behind & 1)) {
             ++crowd.missing;
+        }
+    };
+    const int front = cell(at.axis, at.facesUp), back = cell(at.axis, !at.facesUp);
+
+    SCrowd crowd;
+    switch (at.axis) {
+        case 0: {  // The four cells ahead share two columns with the four behind, in pairs.
+            const int z[2] = {cell(2, false), cell(2, true)};
+            const int y[2] = {cell(1, false) - 1 + kSize, cell(1, true) - 1 + kSize};
+            for (int corner = 0; corner < 4; ++corner) {
+                const int shift = y[corner & 1], column = z[corner >> 1];
+                count(crowd, bitsAt(front, column) >> shift, bitsAt(back, column) >> shift);
+            }
+            break;
+        }
+        case 1: {
+            const int x[2] = {cell(0, false), cell(0, true)};
+            const int z[2] = {cell(2, false), cell(2, true)};
+            for (int corner = 0; corner < 4; ++corner) {
+                const std::uint32_t bits = bitsAt(x[corner >> 1], z[corner & 1]);
+                count(crowd, bits >> (front - 1 + kSize), bits >> (back - 1 + kSize));
+            }
+            break;
+        }
+        default: {
+            const int x[2] = {cell(0, false), cell(0, true)};
+            const int y[2] = {cell(1, false) - 1 + kSize, cell(1, true) - 1 + kSize};
+            for (int corner = 0; corner < 4; ++corner) {
+                const int shift = y[corner >> 1], column = x[corner & 1];
+                count(crowd, bitsAt(column, front) >> shift, bitsAt(column, back) >> shift);
+            }
         }
     }
     return crowd;
@@ -155,7 +178,10 @@ std::vector<int> Exposed(const std::vector<int>& triangles, const Engine::Mesh& 
         const Vector3 a = mesh.Vertices()[corner[0]], b = mesh.Vertices()[corner[1]], c = mesh.Vertices()[corner[2]];
         const Vector3 facing = glm::sign(Engine::Cross(b - a, c - a));
         const bool buried = Engine::SqrLength(facing) == 1.f && around.UpFrom((a + b + c) / 3.f + facing * 0.001f) & 1;
-        if (!buried) exposed.insert(exposed.end(), corner, corner + 3);
+        if (buried) continue;
+        exposed.push_back(corner[0]);
+        exposed.push_back(corner[1]);
+        exposed.push_back(corner[2]);
     }
     return exposed;
 }

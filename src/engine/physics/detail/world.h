@@ -82,19 +82,38 @@ private:
         std::vector<Proxy*> items = {};
     };
 
+    /// Visits the leaves in the order of Bullet's own search of the tree, the second child first, so that of
+    /// obstacles at the same distance the same one wins; but with the visit inlined and a stack that rarely grows.
     template <class Visit>
     static void Search(const btDbvt& tree, const Extent& box, int layers, Visit& visit) {
-        struct Callback : btDbvt::ICollide {
-            Callback(Visit& visitor, int mask) : visit(visitor), layers(mask) {}
-            using btDbvt::ICollide::Process;
-            void Process(const btDbvtNode* leaf) override {
-                Proxy& proxy = *static_cast<Proxy*>(leaf->data);
-                if (layers & Layers::Mask(proxy.Layer())) visit(proxy);
+        if (layers == 0 || !tree.m_root) return;
+        const btDbvtVolume volume = btDbvtVolume::FromMM(box.min, box.max);
+        constexpr std::size_t Shallow = 64;
+        const btDbvtNode* shallow[Shallow];
+        std::vector<const btDbvtNode*> deep;
+        std::size_t count = 0;
+        const auto push = [&](const btDbvtNode* node) {
+            if (count < Shallow) {
+                shallow[count++] = node;
+                return;
             }
-            Visit& visit;
-            int layers;
-        } callback(visit, layers);
-        if (layers != 0) tree.collideTV(tree.m_root, btDbvtVolume::FromMM(box.min, box.max), callback);
+            if (deep.empty()) deep.assign(shallow, shallow + Shallow);
+            deep.push_back(node);
+            ++count;
+        };
+        push(tree.m_root);
+        while (count > 0) {
+            const btDbvtNode* node = count > Shallow ? deep[count - 1] : shallow[count - 1];
+            if (--count >= Shallow) deep.pop_back();
+            if (!Intersect(node->volume, volume)) continue;
+            if (node->isinternal()) {
+                push(node->childs[0]);
+                push(node->childs[1]);
+                continue;
+            }
+            Proxy& proxy = *static_cast<Proxy*>(node->data);
+            if (layers & Layers::Mask(proxy.Layer())) visit(proxy);
+        }
     }
 
     void PutInTree(Proxy& proxy);
