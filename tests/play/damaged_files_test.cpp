@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/platform/prefs.h"
 #include "fixtures/survival_test.h"
+#include "framework/ui/translation.h"
 #include "shell/menus/ui_load_game.h"
 #include "support/mutate.h"
 
@@ -144,9 +145,11 @@ protected:
             return EOutcome::Refused;
         }
         if (Scene::Name() == "MainMenu") {
-            EXPECT_EQ(TakeErrors(", attempting to restart..."), 1);
+            // A record that cannot be read, or a world that cannot be built.
+            EXPECT_EQ(TakeErrors(", attempting to restart...") + TakeErrors("Cannot start the world"), 1);
             RunFor(.5f);
             EXPECT_TRUE(IsUiShown("Base"));
+            EXPECT_THAT(ShownTexts(), testing::Contains(KorvoEngine::Translated("Saves.CannotOpen")));
             StopApp();
             EXPECT_EQ(SaveSnapshot(), before) << "A refused world is left as it was";
             return EOutcome::Refused;
@@ -171,7 +174,7 @@ protected:
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int casesPerFile = 1;  // The sanitizers make each start several times as slow.
 #else
-constexpr int casesPerFile = 8;
+constexpr int casesPerFile = 9;
 #endif
 
 int CasesOf(EDamage damage, EFile file) {
@@ -179,6 +182,8 @@ int CasesOf(EDamage damage, EFile file) {
     if (damage > EDamage::Deletion && file == EFile::Chunk) return 0;
     // Gone is gone, whatever the seed; only which chunk file goes differs.
     if (damage == EDamage::Deletion && file != EFile::Chunk) return 1;
+    // These two cost the most: a chunk is grown anew, and the raft is loaded too.
+    if (file == EFile::Chunk || file == EFile::Preferences) return (casesPerFile + 1) / 2;
     return casesPerFile;
 }
 

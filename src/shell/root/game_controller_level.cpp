@@ -2,6 +2,7 @@
 
 #include "creatures/npc_manager.h"
 #include "engine/core/log.h"
+#include "framework/ui/translation.h"
 #include "player/inventory/bottom_bar_manager.h"
 #include "player/inventory/chest_menu_manager.h"
 #include "player/inventory/cross_menu_manager.h"
@@ -112,6 +113,8 @@ Routine CGameController::StartWorld(std::string worldName) {
 
 void CGameController::LeaveUnstartedWorld() {
     storage->LeaveUnchanged();
+    // Else the main menu alone would look as if the tap had been missed. The toast outlives the scene.
+    Constant::Instance()->showTip(KorvoEngine::Translated("Saves.CannotOpen"));
     CVornhold::Instance()->LoadMainMenuScene();
 }
 

@@ -19,6 +19,7 @@ public:
     Engine::Vector3 RotateWithOffset(const Engine::Vector3& corner, const Engine::Vector3& pos) const {
         return pos + *this * corner;
     }
+    bool IsIdentity() const { return identity; }
     /// The nearest cell to the turned offset.
     CPosition3 operator*(CPosition3 offset) const { return identity ? offset : CPosition3(*this * offset.ToVector3()); }
 

@@ -37,6 +37,10 @@ constexpr SFace kFaces[] = {
     {CPosition3::left, EDirection::Left, &CBlockDataBase::FaceDataWest, &CBlockDataBase::FaceDataWestCollider},
 };
 
+constexpr int IndexOf(int x, int y, int z) {
+    return (x * kSize + y) * kSize + z;
+}
+
 /// Whether the neighbour, which may be null, hides the face that the block turns to it.
 bool IsCoveredBy(const CBlock& block, const CBlock* neighbour) {
     if (!neighbour || neighbour->HasEmptySpaces()) return false;
@@ -70,7 +74,21 @@ void CChunkMesher::GetChunkNeighbours() {
                   beside(CPosition3::down), beside(CPosition3::forward), beside(CPosition3::back)};
 }
 
+void CChunkMesher::FindClosedCells() {
+    for (int x = 0; x < kSize; ++x) {
+        for (int y = 0; y < kSize; ++y) {
+            for (int z = 0; z < kSize; ++z) {
+                const CBlock& block = chunk.blocks[x][y][z];
+                covers[IndexOf(x, y, z)] = block.HasEmptySpaces()              ? ECover::None
+                                           : block.type == EBlockType::Water01 ? ECover::Water
+                                                                               : ECover::All;
+            }
+        }
+    }
+}
+
 void CChunkMesher::FillAllBlocks() {
+    FindClosedCells();
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             for (CBlock& block : chunk.blocks[x][y]) {
@@ -81,6 +99,7 @@ void CChunkMesher::FillAllBlocks() {
 }
 
 void CChunkMesher::FillBlocksOnSides() {
+    FindClosedCells();
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const bool wholeRow = x == 0 || x == kLast || y == 0 || y == kLast;
@@ -112,10 +131,20 @@ void CChunkMesher::CreateGraphicsData(CBlock& block) {
     SFaceArgs args{block.LocalVector(), meshData, CBlockRotation(block.directions),
                    shape.hasMeshCollider && shape.hasSameColliderGeometry};
 
+    // Inside the chunk, a neighbour is looked up by its place in the chunk.
+    const CPosition3 at = block.LocalPosition();
+    const bool isWater = block.type == EBlockType::Water01;
+    const auto isCovered = [&](const SFace& face) {
+        if (shape.hasEmptySpaces) return false;
+        const CPosition3 cell = at + args.rotation * face.side;
+        if (!CChunk::IsLocal(cell)) return IsCoveredBy(block, GetBlockWithRotation(block, face.side, args.rotation));
+        const ECover cover = covers[IndexOf(cell.x, cell.y, cell.z)];
+        return cover == ECover::All || (cover == ECover::Water && isWater);
+    };
+
     bool lit = false;
     for (const SFace& face : kFaces) {
-        if (!shape.hasEmptySpaces && IsCoveredBy(block, GetBlockWithRotation(block, face.side, args.rotation)))
-            continue;
+        if (isCovered(face)) continue;
         if (!std::exchange(lit, true)) args.light = LightAt(block);
         block.directions.textureDirection = face.code;
         (shape.*face.emit)(args);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "world/blocks/position.h"
 
 namespace Vornhold {
@@ -38,10 +41,14 @@ private:
     /// The cell toward which that side of a turned block faces; null when its chunk is not loaded.
     const CBlock* GetBlockWithRotation(const CBlock& block, CPosition3 side, const CBlockRotation& rotation) const;
     float LightAt(const CBlock& block) const;
+    void FindClosedCells();
 
     CChunk& chunk;
     CMeshData& meshData;
     SNeighboursInfo neighbours;
+    /// By x * 100 + y * 10 + z, what each cell of the chunk hides: nothing, every face, or only water.
+    enum class ECover : std::uint8_t { None, All, Water };
+    std::array<ECover, 1000> covers{};
 };
 
 }  // namespace Vornhold

@@ -37,6 +37,12 @@ public:
         return columns[cell.x][cell.z] >> (cell.y - 1 + kSize);
     }
 
+    /// The column of `UpFrom`, as x * 12 + z.
+    static int ColumnOf(Vector3 point) {
+        const glm::ivec3 cell(glm::clamp(point + 1.5f, 0.f, kSize + 1.f));
+        return cell.x * (kSize + 2) + cell.z;
+    }
+
     std::array<std::array<std::uint32_t, kSize + 2>, kSize + 2> columns{};
 };
 
@@ -94,25 +100,28 @@ SCrowd CrowdAt(const Surroundings& around, Vector3 vertex, Vector3 normal) {
 /// A corner of the cell grid on a face that looks straight along an axis, which most vertices are: the cells around
 /// it follow from whole numbers, and they are those that `CrowdAt` finds.
 struct SGridCorner {
-    std::array<int, 3> corner;  ///< The vertex plus half a cell on each axis.
+    int corner[3];  ///< The vertex plus half a cell on each axis.
     int axis;
     bool facesUp;  ///< Toward the positive end of the axis.
 };
 
+bool IsGridCorner(float position, int& corner) {
+    const float shifted = position + 0.5f;
+    corner = static_cast<int>(shifted);
+    return static_cast<float>(corner) == shifted && shifted - 0.5f == position;
+}
+
 std::optional<SGridCorner> GridCornerOf(Vector3 vertex, Vector3 normal) {
-    const float position[3] = {vertex.x, vertex.y, vertex.z};
-    const float facing[3] = {normal.x, normal.y, normal.z};
-    SGridCorner found{{}, -1, false};
-    for (int i = 0; i < 3; ++i) {
-        const float shifted = position[i] + 0.5f;
-        found.corner[i] = static_cast<int>(shifted);
-        if (static_cast<float>(found.corner[i]) != shifted || shifted - 0.5f != position[i]) return std::nullopt;
-        if (facing[i] == 0.f) continue;
-        if (found.axis >= 0 || std::abs(facing[i]) != 1.f) return std::nullopt;
-        found.axis = i;
-        found.facesUp = facing[i] > 0.f;
-    }
-    if (found.axis < 0) return std::nullopt;
+    SGridCorner found;
+    if (!IsGridCorner(vertex.x, found.corner[0]) || !IsGridCorner(vertex.y, found.corner[1]) ||
+        !IsGridCorner(vertex.z, found.corner[2]))
+        return std::nullopt;
+    const bool alongX = normal.x != 0.f, alongY = normal.y != 0.f, alongZ = normal.z != 0.f;
+    if (alongX + alongY + alongZ != 1) return std::nullopt;
+    found.axis = alongX ? 0 : alongY ? 1 : 2;
+    const float facing = alongX ? normal.x : alongY ? normal.y : normal.z;
+    if (std::abs(facing) != 1.f) return std::nullopt;
+    found.facesUp = facing > 0.f;
     return found;
 }
 
@@ -120,24 +129,44 @@ SCrowd CrowdAt(const Surroundings& around, const SGridCorner& at) {
     // A point a fifth of a cell below a corner lies in the cell below it, and one a fifth above in the cell above;
     // `UpFrom` counts the cells from one below the chunk's rim.
     const auto cell = [&](int axis, bool above) { return std::clamp(at.corner[axis] + above, 0, kSize + 1); };
-    const int u = (at.axis + 1) % 3, v = (at.axis + 2) % 3;
-    std::array<int, 3> front, back;
-    front[at.axis] = cell(at.axis, at.facesUp);
-    back[at.axis] = cell(at.axis, !at.facesUp);
-    const int uCells[2] = {cell(u, false), cell(u, true)};
-    const int vCells[2] = {cell(v, false), cell(v, true)};
-    const auto column = [&](const std::array<int, 3>& c) { return around.columns[c[0]][c[2]] >> (c[1] - 1 + kSize); };
-
-    SCrowd crowd;
-    for (int corner = 0; corner < 4; ++corner) {
-        front[u] = back[u] = uCells[corner & 1];
-        front[v] = back[v] = vCells[corner >> 1];
-        const std::uint32_t ahead = column(front);
+    const auto bitsAt = [&](int x, int z) { return around.columns[x][z]; };
+    const auto count = [](SCrowd& crowd, std::uint32_t ahead, std::uint32_t behind) {
         if (ahead & kCover) ++crowd.covered;
         if (ahead & 1) {
             ++crowd.crowding;
-        } else if (!(column(back) & 1)) {
+        } else if (!(behind & 1)) {
             ++crowd.missing;
+        }
+    };
+    const int front = cell(at.axis, at.facesUp), back = cell(at.axis, !at.facesUp);
+
+    SCrowd crowd;
+    switch (at.axis) {
+        case 0: {  // The four cells ahead share two columns with the four behind, in pairs.
+            const int z[2] = {cell(2, false), cell(2, true)};
+            const int y[2] = {cell(1, false) - 1 + kSize, cell(1, true) - 1 + kSize};
+            for (int corner = 0; corner < 4; ++corner) {
+                const int shift = y[corner & 1], column = z[corner >> 1];
+                count(crowd, bitsAt(front, column) >> shift, bitsAt(back, column) >> shift);
+            }
+            break;
+        }
+        case 1: {
+            const int x[2] = {cell(0, false), cell(0, true)};
+            const int z[2] = {cell(2, false), cell(2, true)};
+            for (int corner = 0; corner < 4; ++corner) {
+                const std::uint32_t bits = bitsAt(x[corner >> 1], z[corner & 1]);
+                count(crowd, bits >> (front - 1 + kSize), bits >> (back - 1 + kSize));
+            }
+            break;
+        }
+        default: {
+            const int x[2] = {cell(0, false), cell(0, true)};
+            const int y[2] = {cell(1, false) - 1 + kSize, cell(1, true) - 1 + kSize};
+            for (int corner = 0; corner < 4; ++corner) {
+                const int shift = y[corner >> 1], column = x[corner & 1];
+                count(crowd, bitsAt(column, front) >> shift, bitsAt(column, back) >> shift);
+            }
         }
     }
     return crowd;
@@ -147,23 +176,53 @@ bool IsTorch(const Engine::Mesh& mesh, std::size_t vertex) {
     return mesh.LightUvs()[vertex].x >= 1.f;
 }
 
-/// The triangles that do not lie flat against a cube.
-std::vector<int> Exposed(const std::vector<int>& triangles, const Engine::Mesh& mesh, const Surroundings& around) {
+/// Which rim columns hold other cubes than when the colours were painted last; a vertex or face that looks at none of
+/// them keeps its colour.
+using Changes = std::array<std::array<bool, kSize + 2>, kSize + 2>;
+
+/// The triangles that do not lie flat against a cube. With the columns that changed since the last painting, only the
+/// faces in front of those are looked at again; `faceColumns` and `buried` keep what was found, by triangle.
+std::vector<int> Exposed(const std::vector<int>& meshedTriangles, const Engine::Mesh& mesh, const Surroundings& around,
+                         const Changes* changed, std::vector<int>& faceColumns, std::vector<bool>& buried) {
+    const std::size_t count = meshedTriangles.size() / 3;
+    if (!changed) {
+        faceColumns.assign(count, -1);
+        buried.assign(count, false);
+    }
     std::vector<int> exposed;
-    exposed.reserve(triangles.size());
-    for (auto corner = triangles.begin(); corner != triangles.end(); corner += 3) {
-        const Vector3 a = mesh.Vertices()[corner[0]], b = mesh.Vertices()[corner[1]], c = mesh.Vertices()[corner[2]];
-        const Vector3 facing = glm::sign(Engine::Cross(b - a, c - a));
-        const bool buried = Engine::SqrLength(facing) == 1.f && around.UpFrom((a + b + c) / 3.f + facing * 0.001f) & 1;
-        if (!buried) exposed.insert(exposed.end(), corner, corner + 3);
+    exposed.reserve(meshedTriangles.size());
+    for (std::size_t triangle = 0; triangle < count; ++triangle) {
+        const int* corner = meshedTriangles.data() + 3 * triangle;
+        const int column = faceColumns[triangle];
+        if (!changed || (column >= 0 && (*changed)[column / (kSize + 2)][column % (kSize + 2)])) {
+            const Vector3 a = mesh.Vertices()[corner[0]], b = mesh.Vertices()[corner[1]],
+                          c = mesh.Vertices()[corner[2]];
+            const Vector3 facing = glm::sign(Engine::Cross(b - a, c - a));
+            if (Engine::SqrLength(facing) == 1.f) {
+                const Vector3 front = (a + b + c) / 3.f + facing * 0.001f;
+                buried[triangle] = around.UpFrom(front) & 1;
+                faceColumns[triangle] = around.ColumnOf(front);
+            }
+        }
+        if (buried[triangle]) continue;
+        exposed.push_back(corner[0]);
+        exposed.push_back(corner[1]);
+        exposed.push_back(corner[2]);
     }
     return exposed;
 }
 
 /// Crossed plants would be dark on every side that the sun misses, and a flame has no dark side at all.
 void LightPlantsAndTorchesFromAbove(Engine::Mesh& mesh) {
+    const auto isLitFromAbove = [&](std::size_t i) {
+        return IsTorch(mesh, i) || std::abs(mesh.Normals()[i].x * mesh.Normals()[i].z) > 0.499f;
+    };
+    std::size_t first = 0;
+    while (first < mesh.Normals().size() && !isLitFromAbove(first)) ++first;
+    if (first == mesh.Normals().size()) return;  // Most chunks have neither.
+
     std::vector<Vector3> normals = mesh.Normals();
-    for (std::size_t i = 0; i < normals.size(); ++i) {
+    for (std::size_t i = first; i < normals.size(); ++i) {
         Vector3& normal = normals[i];
         if (IsTorch(mesh, i)) normal = Engine::Axis::up;
         if (std::abs(normal.x * normal.z) > 0.499f) normal = normal * 0.28f + Engine::Axis::up * 0.96f;
@@ -230,16 +289,42 @@ void CChunkShading::Paint() {
 
     Surroundings around;
     ForEachNearby([&](CPosition3 offset, const CChunkShading& other) {
-        for (int x = 0; x < kSize; ++x) {
-            for (int z = 0; z < kSize; ++z)
+        // Of a chunk beside, only its row of columns next to this chunk lies in the rim.
+        const auto span = [](int side) {
+            return side < 0 ? std::pair(kSize - 1, kSize) : std::pair(0, side > 0 ? 1 : kSize);
+        };
+        const auto [xFirst, xEnd] = span(offset.x);
+        const auto [zFirst, zEnd] = span(offset.z);
+        for (int x = xFirst; x < xEnd; ++x) {
+            for (int z = zFirst; z < zEnd; ++z)
                 around.Add(x + offset.x * kSize, z + offset.z * kSize, offset.y,
                            other.chunk->Hidden() ? kFullColumn : other.cubes[x][z]);
         }
     });
-    if (std::exchange(paintedAround, around.columns) == around.columns) return;
+    const std::optional<Rim> before = std::exchange(paintedAround, around.columns);
+    if (before == around.columns) return;
+
+    const std::size_t vertexCount = mesh->Vertices().size();
+    const bool isRepaint =
+        before && mesh->Colors().size() == vertexCount && buried.size() * 3 == meshedTriangles.size();
+    Changes changed{};
+    if (isRepaint) {
+        for (int x = 0; x < kSize + 2; ++x) {
+            for (int z = 0; z < kSize + 2; ++z) changed[x][z] = (*before)[x][z] != around.columns[x][z];
+        }
+    }
+    const auto looksAtChange = [&](const SGridCorner& corner) {
+        const auto column = [](int at, int above) { return std::clamp(at + above, 0, kSize + 1); };
+        for (int dx = 0; dx < 2; ++dx) {
+            for (int dz = 0; dz < 2; ++dz) {
+                if (changed[column(corner.corner[0], dx)][column(corner.corner[2], dz)]) return true;
+            }
+        }
+        return false;
+    };
 
     const glm::ivec3 chunkOrigin(chunk->position.x, chunk->position.y, chunk->position.z);
-    std::vector<Engine::Color> colors(mesh->Vertices().size());
+    std::vector<Engine::Color> colors(vertexCount);
     for (std::size_t i = 0; i < colors.size(); ++i) {
         if (IsTorch(*mesh, i)) continue;
         const Vector3 vertex = mesh->Vertices()[i];
@@ -247,6 +332,10 @@ void CChunkShading::Paint() {
         float mottling;
         SCrowd crowd;
         if (const std::optional<SGridCorner> corner = GridCornerOf(vertex, normal)) {
+            if (isRepaint && !looksAtChange(*corner)) {
+                colors[i] = mesh->Colors()[i];
+                continue;
+            }
             mottling = 1.f - kMottling * Mottle(chunkOrigin +
                                                 glm::ivec3(corner->corner[0], corner->corner[1], corner->corner[2]));
             crowd = CrowdAt(around, *corner);
@@ -260,7 +349,9 @@ void CChunkShading::Paint() {
     }
     // Most changes next door are too far off to show, and then the mesh need not go to the device again.
     if (colors != mesh->Colors()) mesh->SetColors(colors);
-    if (const auto exposed = Exposed(meshedTriangles, *mesh, around); exposed != mesh->Triangles())
+    if (const auto exposed =
+            Exposed(meshedTriangles, *mesh, around, isRepaint ? &changed : nullptr, faceColumns, buried);
+        exposed != mesh->Triangles())
         mesh->SetTriangles(exposed);
 }
 

@@ -46,8 +46,22 @@ public:
     /// Appends a triangle (three corners) or a quad (four) with one UV per corner.
     void AddFace(std::span<const Engine::Vector3> corners, std::span<const Engine::Vector2> uvs, float light,
                  bool generateCollider, bool isTransparent);
+    /// The same for a face whose corners are known when compiling, as the shapes' are: it is most of meshing.
+    template <std::size_t N>
+    void AddFace(const std::array<Engine::Vector3, N>& corners, const std::array<Engine::Vector2, N>& uvs, float light,
+                 bool generateCollider, bool isTransparent) {
+        SRenderLists& lists = Lists(isTransparent);
+        AppendFixedFan(corners, lists.vertices, lists.triangles);
+        for (const Engine::Vector2 uv : uvs) lists.uv.push_back(uv + Engine::Vector2(0.f));
+        for (std::size_t i = 0; i < N; ++i) lists.uvLight.emplace_back(light, lightVector.y);
+        if (generateCollider) AppendFixedFan(corners, colVertices, colTriangles);
+    }
     /// Appends a triangle or a quad to the collider alone.
     void AddColliderFace(std::span<const Engine::Vector3> corners);
+    template <std::size_t N>
+    void AddColliderFace(const std::array<Engine::Vector3, N>& corners) {
+        AppendFixedFan(corners, colVertices, colTriangles);
+    }
     /// Appends texture coordinates, moved by `offset`, and as many light entries.
     void AddUVs(std::span<const Engine::Vector2> uvs, Engine::Vector2 offset, bool isTransparent, float light);
     void AddLightUVs(float light, std::size_t count, bool isTransparent);
@@ -58,6 +72,21 @@ public:
 
 private:
     SRenderLists& Lists(bool isTransparent) { return isTransparent ? transparent : opaque; }
+
+    /// The corners, and triangles that fan out from the first of them.
+    template <std::size_t N>
+    static void AppendFixedFan(const std::array<Engine::Vector3, N>& corners, std::vector<Engine::Vector3>& vertices,
+                               std::vector<int>& triangles) {
+        const int first = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), corners.begin(), corners.end());
+        std::array<int, 3 * (N - 2)> fan;
+        for (int last = 2; last < static_cast<int>(N); ++last) {
+            fan[3 * (last - 2)] = first;
+            fan[3 * (last - 2) + 1] = first + last - 1;
+            fan[3 * (last - 2) + 2] = first + last;
+        }
+        triangles.insert(triangles.end(), fan.begin(), fan.end());
+    }
 };
 
 }  // namespace Vornhold
