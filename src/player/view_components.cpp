@@ -24,7 +24,7 @@ void CAutoaim::OnPhysicsStep() {
 }
 
 void CCameraMovement::OnCreate() {
-    currentAnimation = Random::Range(1, static_cast<int>(animations.size()) + 1);
+    currentAnimation = Random::SceneryRange(1, static_cast<int>(animations.size()) + 1);
     animator->SetInteger("currentAnimation", currentAnimation);
 }
 

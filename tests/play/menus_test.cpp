@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "fixtures/survival_test.h"
 #include "player/player_manager.h"
+#include "player/view_components.h"
 #include "shell/menus/game_menus.h"
 #include "shell/menus/menu_managers.h"
 #include "shell/menus/ui_load_game.h"
@@ -44,6 +45,17 @@ protected:
         RunFor(.5f);
     }
 };
+
+TEST_F(Menus, TheCameraTakesTheIslandRoundOnAFlightOfItsOwnChoosing) {
+    OpenMainMenu();
+    const auto cameras = Scene::FindAll<CCameraMovement>();
+    ASSERT_EQ(cameras.size(), 1u);
+    const CCameraMovement& camera = *cameras.front();
+    const float start = camera.transform->EulerAngles().y;
+    RunFor(4.5f);
+    const float degrees = camera.currentAnimation == 1 ? 18.f : -18.f;  // Four a second, one way or the other.
+    EXPECT_NEAR(DeltaAngle(start, camera.transform->EulerAngles().y), degrees, 1.f);
+}
 
 TEST_F(Menus, WorldsAreCreatedListedNewestFirstLoadedAndDeleted) {
     OpenMainMenu();

@@ -9,11 +9,19 @@ namespace {
 
 // The standard distributions differ between libraries, so the draws below use the generator's raw bits.
 std::mt19937 generator;
+std::mt19937 scenery;
+
+int RangeOf(std::mt19937& source, int min, int max) {
+    const int64_t span = static_cast<int64_t>(max) - min;
+    const auto offset = static_cast<int64_t>(source() * static_cast<uint64_t>(std::abs(span)) >> 32);
+    return static_cast<int>(span < 0 ? min - offset : min + offset);
+}
 
 }  // namespace
 
 void Random::Seed(uint32_t seed) {
     generator.seed(seed);
+    scenery.seed(seed);
 }
 
 float Random::Value() {
@@ -25,9 +33,11 @@ float Random::Range(float min, float max) {
 }
 
 int Random::Range(int min, int max) {
-    const int64_t span = static_cast<int64_t>(max) - min;
-    const auto offset = static_cast<int64_t>(generator() * static_cast<uint64_t>(std::abs(span)) >> 32);
-    return static_cast<int>(span < 0 ? min - offset : min + offset);
+    return RangeOf(generator, min, max);
+}
+
+int Random::SceneryRange(int min, int max) {
+    return RangeOf(scenery, min, max);
 }
 
 Vector2 Random::InsideUnitCircle() {

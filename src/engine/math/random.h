@@ -20,6 +20,10 @@ int Range(int min, int max);
 
 Vector2 InsideUnitCircle();
 
+/// As `Range`, from a sequence of its own that the same seed starts: for a choice that only changes the look, such as
+/// a menu's camera flight, so that making it leaves every other draw as it was.
+int SceneryRange(int min, int max);
+
 }  // namespace Engine::Random
 
 namespace Engine {

@@ -1,8 +1,10 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
+#include "player/view_components.h"
 #include "scenes/shell/main_menu_scene.h"
 #include "scenes/world/world_builder.h"
 #include "worldgen/poi_generator.h"
@@ -17,9 +19,9 @@ using enum EBlockType;
 
 constexpr int meadowHeight = 20;
 constexpr int islandRadius = 12;
-constexpr float turnSpeed = 4;  ///< Degrees a second.
+constexpr float turnTime = 90;  ///< Seconds for a round of the island.
 
-/// Lays the island out in a real block world, and turns the camera's arm.
+/// Lays the island out in a real block world.
 class Island : public Behaviour {
 public:
     Ref<CWorld> world;
@@ -37,8 +39,6 @@ private:
             for (int z = -islandRadius; z <= islandRadius; ++z) AddPlant(x, z);
         world->UpdateChunksInQueue();
     }
-
-    void OnUpdate() override { transform->Rotate({0, turnSpeed * Time::Delta(), 0}); }
 
     /// From 0 to 1, and unrelated from one column to the next.
     static float Chance(int x, int z) { return Repeat(PerlinNoise(x * 7.31f + .4f, z * 5.77f + .3f) * 97, 1); }
@@ -67,6 +67,24 @@ private:
     }
 };
 
+/// Has the camera's arm take the island round one way or the other, whichever the camera chooses.
+void AddFlights(SceneObject& arm) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Waiting");
+    auto& flights = arm.AddComponent<CCameraMovement>();
+    for (const float round : {360.f, -360.f}) {
+        AnimationClip flight{.length = turnTime, .loop = true};
+        flight.Rotation("", {{0, Axis::zero}, {turnTime, Axis::up * round}}, Interpolation::Linear);
+        flights.animations.push_back(std::make_shared<const AnimationClip>(std::move(flight)));
+        const auto number = static_cast<int>(flights.animations.size());
+        const std::string name = "Flight" + std::to_string(number);
+        controller->AddState(name, flights.animations.back());
+        controller->states.front().To(name).WhenInteger("currentAnimation", number).Fade(0);
+    }
+    flights.animator = arm.AddComponent<Animator>();
+    flights.animator->SetController(controller);
+}
+
 }  // namespace
 
 std::shared_ptr<Material> BuildMenuBackdrop() {
@@ -89,6 +107,7 @@ std::shared_ptr<Material> BuildMenuBackdrop() {
     eye.transform->SetLocalEulerAngles({8.2f, 0, 0});
     eye.AddComponent<Camera>().fieldOfView = 42;
     eye.AddComponent<AudioListener>();
+    AddFlights(arm);
 
     const BlockWorld blocks = BuildWorld(*arm.transform);
     blocks.spriteCache.chunkMaterialNonTransparent->lightMapOffset = {-.5f, 0};  // Torches by day.

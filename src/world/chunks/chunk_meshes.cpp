@@ -1,3 +1,6 @@
+#include <cstring>
+#include <span>
+
 #include "engine/core/run_local.h"
 #include "engine/physics/collider.h"
 #include "world/chunks/chunk.h"
@@ -14,6 +17,20 @@ constexpr int kMaxUnreducedBlocks = 20;
 
 /// The one buffer in which all chunks are meshed, one at a time.
 Engine::RunLocal<CMeshData> sharedData;
+
+template <class T>
+bool SameBits(std::span<const T> a, std::span<const T> b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
+/// Hands the triangles to the collider only when they differ from what it has, so that a chunk that is meshed again
+/// for a new light or a neighbour's change keeps the search tree that the physics engine has built for it.
+void Load(Engine::MeshCollider& collider, const CMeshData& meshData) {
+    if (SameBits<Engine::Vector3>(collider.Vertices(), meshData.colVertices) &&
+        SameBits<int>(collider.Triangles(), meshData.colTriangles))
+        return;
+    collider.SetTriangles(meshData.colVertices, meshData.colTriangles);
+}
 
 }  // namespace
 
@@ -40,7 +57,7 @@ void CChunk::SetColliders(const CMeshData& meshData) {
     meshCollider->SetEnabled(!Solid());
     if (Solid()) return;
 
-    meshCollider->SetTriangles(meshData.colVertices, meshData.colTriangles);
+    Load(*meshCollider, meshData);
     if (onlyFullBlocks && blocksCount > kMaxUnreducedBlocks) world->chunksToReduceMesh.push_back(this);
 }
 
@@ -48,7 +65,7 @@ void CChunk::ReduceColliderMesh() {
     // Since it was queued, the chunk may have been recycled, or have gained a block that is no cube.
     if (!object->IsActive() || !onlyFullBlocks || !meshCollider->IsEnabled()) return;
     CGreedyMeshing::ReduceMesh(*this, *sharedData);
-    meshCollider->SetTriangles(sharedData->colVertices, sharedData->colTriangles);
+    Load(*meshCollider, *sharedData);
 }
 
 }  // namespace Vornhold

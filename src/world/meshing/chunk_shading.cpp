@@ -37,6 +37,12 @@ public:
         return columns[cell.x][cell.z] >> (cell.y - 1 + kSize);
     }
 
+    /// The column of `UpFrom`, as x * 12 + z.
+    static int ColumnOf(Vector3 point) {
+        const glm::ivec3 cell(glm::clamp(point + 1.5f, 0.f, kSize + 1.f));
+        return cell.x * (kSize + 2) + cell.z;
+    }
+
     std::array<std::array<std::uint32_t, kSize + 2>, kSize + 2> columns{};
 };
 
@@ -170,15 +176,35 @@ bool IsTorch(const Engine::Mesh& mesh, std::size_t vertex) {
     return mesh.LightUvs()[vertex].x >= 1.f;
 }
 
-/// The triangles that do not lie flat against a cube.
-std::vector<int> Exposed(const std::vector<int>& triangles, const Engine::Mesh& mesh, const Surroundings& around) {
+/// Which rim columns hold other cubes than when the colours were painted last; a vertex or face that looks at none of
+/// them keeps its colour.
+using Changes = std::array<std::array<bool, kSize + 2>, kSize + 2>;
+
+/// The triangles that do not lie flat against a cube. With the columns that changed since the last painting, only the
+/// faces in front of those are looked at again; `faceColumns` and `buried` keep what was found, by triangle.
+std::vector<int> Exposed(const std::vector<int>& meshedTriangles, const Engine::Mesh& mesh, const Surroundings& around,
+                         const Changes* changed, std::vector<int>& faceColumns, std::vector<bool>& buried) {
+    const std::size_t count = meshedTriangles.size() / 3;
+    if (!changed) {
+        faceColumns.assign(count, -1);
+        buried.assign(count, false);
+    }
     std::vector<int> exposed;
-    exposed.reserve(triangles.size());
-    for (auto corner = triangles.begin(); corner != triangles.end(); corner += 3) {
-        const Vector3 a = mesh.Vertices()[corner[0]], b = mesh.Vertices()[corner[1]], c = mesh.Vertices()[corner[2]];
-        const Vector3 facing = glm::sign(Engine::Cross(b - a, c - a));
-        const bool buried = Engine::SqrLength(facing) == 1.f && around.UpFrom((a + b + c) / 3.f + facing * 0.001f) & 1;
-        if (buried) continue;
+    exposed.reserve(meshedTriangles.size());
+    for (std::size_t triangle = 0; triangle < count; ++triangle) {
+        const int* corner = meshedTriangles.data() + 3 * triangle;
+        const int column = faceColumns[triangle];
+        if (!changed || (column >= 0 && (*changed)[column / (kSize + 2)][column % (kSize + 2)])) {
+            const Vector3 a = mesh.Vertices()[corner[0]], b = mesh.Vertices()[corner[1]],
+                          c = mesh.Vertices()[corner[2]];
+            const Vector3 facing = glm::sign(Engine::Cross(b - a, c - a));
+            if (Engine::SqrLength(facing) == 1.f) {
+                const Vector3 front = (a + b + c) / 3.f + facing * 0.001f;
+                buried[triangle] = around.UpFrom(front) & 1;
+                faceColumns[triangle] = around.ColumnOf(front);
+            }
+        }
+        if (buried[triangle]) continue;
         exposed.push_back(corner[0]);
         exposed.push_back(corner[1]);
         exposed.push_back(corner[2]);
@@ -188,8 +214,15 @@ std::vector<int> Exposed(const std::vector<int>& triangles, const Engine::Mesh& 
 
 /// Crossed plants would be dark on every side that the sun misses, and a flame has no dark side at all.
 void LightPlantsAndTorchesFromAbove(Engine::Mesh& mesh) {
+    const auto isLitFromAbove = [&](std::size_t i) {
+        return IsTorch(mesh, i) || std::abs(mesh.Normals()[i].x * mesh.Normals()[i].z) > 0.499f;
+    };
+    std::size_t first = 0;
+    while (first < mesh.Normals().size() && !isLitFromAbove(first)) ++first;
+    if (first == mesh.Normals().size()) return;  // Most chunks have neither.
+
     std::vector<Vector3> normals = mesh.Normals();
-    for (std::size_t i = 0; i < normals.size(); ++i) {
+    for (std::size_t i = first; i < normals.size(); ++i) {
         Vector3& normal = normals[i];
         if (IsTorch(mesh, i)) normal = Engine::Axis::up;
         if (std::abs(normal.x * normal.z) > 0.499f) normal = normal * 0.28f + Engine::Axis::up * 0.96f;
@@ -256,16 +289,42 @@ void CChunkShading::Paint() {
 
     Surroundings around;
     ForEachNearby([&](CPosition3 offset, const CChunkShading& other) {
-        for (int x = 0; x < kSize; ++x) {
-            for (int z = 0; z < kSize; ++z)
+        // Of a chunk beside, only its row of columns next to this chunk lies in the rim.
+        const auto span = [](int side) {
+            return side < 0 ? std::pair(kSize - 1, kSize) : std::pair(0, side > 0 ? 1 : kSize);
+        };
+        const auto [xFirst, xEnd] = span(offset.x);
+        const auto [zFirst, zEnd] = span(offset.z);
+        for (int x = xFirst; x < xEnd; ++x) {
+            for (int z = zFirst; z < zEnd; ++z)
                 around.Add(x + offset.x * kSize, z + offset.z * kSize, offset.y,
                            other.chunk->Hidden() ? kFullColumn : other.cubes[x][z]);
         }
     });
-    if (std::exchange(paintedAround, around.columns) == around.columns) return;
+    const std::optional<Rim> before = std::exchange(paintedAround, around.columns);
+    if (before == around.columns) return;
+
+    const std::size_t vertexCount = mesh->Vertices().size();
+    const bool isRepaint =
+        before && mesh->Colors().size() == vertexCount && buried.size() * 3 == meshedTriangles.size();
+    Changes changed{};
+    if (isRepaint) {
+        for (int x = 0; x < kSize + 2; ++x) {
+            for (int z = 0; z < kSize + 2; ++z) changed[x][z] = (*before)[x][z] != around.columns[x][z];
+        }
+    }
+    const auto looksAtChange = [&](const SGridCorner& corner) {
+        const auto column = [](int at, int above) { return std::clamp(at + above, 0, kSize + 1); };
+        for (int dx = 0; dx < 2; ++dx) {
+            for (int dz = 0; dz < 2; ++dz) {
+                if (changed[column(corner.corner[0], dx)][column(corner.corner[2], dz)]) return true;
+            }
+        }
+        return false;
+    };
 
     const glm::ivec3 chunkOrigin(chunk->position.x, chunk->position.y, chunk->position.z);
-    std::vector<Engine::Color> colors(mesh->Vertices().size());
+    std::vector<Engine::Color> colors(vertexCount);
     for (std::size_t i = 0; i < colors.size(); ++i) {
         if (IsTorch(*mesh, i)) continue;
         const Vector3 vertex = mesh->Vertices()[i];
@@ -273,6 +332,10 @@ void CChunkShading::Paint() {
         float mottling;
         SCrowd crowd;
         if (const std::optional<SGridCorner> corner = GridCornerOf(vertex, normal)) {
+            if (isRepaint && !looksAtChange(*corner)) {
+                colors[i] = mesh->Colors()[i];
+                continue;
+            }
             mottling = 1.f - kMottling * Mottle(chunkOrigin +
                                                 glm::ivec3(corner->corner[0], corner->corner[1], corner->corner[2]));
             crowd = CrowdAt(around, *corner);
@@ -286,7 +349,9 @@ void CChunkShading::Paint() {
     }
     // Most changes next door are too far off to show, and then the mesh need not go to the device again.
     if (colors != mesh->Colors()) mesh->SetColors(colors);
-    if (const auto exposed = Exposed(meshedTriangles, *mesh, around); exposed != mesh->Triangles())
+    if (const auto exposed =
+            Exposed(meshedTriangles, *mesh, around, isRepaint ? &changed : nullptr, faceColumns, buried);
+        exposed != mesh->Triangles())
         mesh->SetTriangles(exposed);
 }
 

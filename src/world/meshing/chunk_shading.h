@@ -40,6 +40,8 @@ private:
     CPosition3 origin;  ///< Where the chunk stood when `cubes` was taken.
     Columns cubes{};
     std::vector<int> meshedTriangles;  ///< The buried ones too.
+    std::vector<int> faceColumns;      ///< By triangle, the rim column in front of it; -1 for one that is not square.
+    std::vector<bool> buried;          ///< By triangle, as last painted.
     /// What the colours were painted against, while the mesh has stayed the same. Against the same cubes a repaint
     /// would give the same colours, as when a chunk of air comes in next door.
     std::optional<Rim> paintedAround;
