@@ -25,6 +25,8 @@ public:
     void OnDisable() override { fingers = 0; }
 
 private:
+    friend class UiScene;
+
     bool interactable = true;
     int fingers = 0;
 };

@@ -8,20 +8,43 @@
 
 namespace Engine {
 
-/// Whether a component is a `T`, with the answer kept per class. The UI asks this of every component on every
-/// rectangle in every frame, and a `dynamic_cast` that fails walks the component's whole class tree.
-template <class T>
-bool IsKind(const Component& component) {
+namespace Detail {
+
+/// What a class is known to be, by the address of its type, in open addressing. Entries stay for good, as the
+/// classes are few; one that finds no room near its place is tested each time.
+struct KindTable {
     struct Entry {
         const std::type_info* type = nullptr;
         bool is = false;
     };
-    // A small table indexed by the class's address; two classes that share a place only cost a cast each time.
-    static std::array<Entry, 128> known;
+    std::array<Entry, 256> entries{};
+
+    static std::size_t PlaceOf(const std::type_info* type) {
+        return std::uint64_t{reinterpret_cast<std::uintptr_t>(type) >> 3} * 0x9E3779B97F4A7C15u >> 56;
+    }
+
+    template <class Test>
+    [[gnu::noinline]] bool Learn(const std::type_info* type, Test test) {
+        for (std::size_t probe = 0, place = PlaceOf(type); probe < 8; ++probe, place = (place + 1) % entries.size()) {
+            Entry& entry = entries[place];
+            if (entry.type == type) return entry.is;
+            if (!entry.type) return (entry = {type, test()}).is;
+        }
+        return test();
+    }
+};
+
+}  // namespace Detail
+
+/// Whether a component is a `T`, with the answer kept per class. The UI asks this of every component on every
+/// rectangle in every frame, and a `dynamic_cast` that fails walks the component's whole class tree.
+template <class T>
+bool IsKind(const Component& component) {
+    static Detail::KindTable known;
     const std::type_info* type = &typeid(component);
-    Entry& entry = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % known.size()];
-    if (entry.type != type) entry = {type, dynamic_cast<const T*>(&component) != nullptr};
-    return entry.is;
+    const Detail::KindTable::Entry& first = known.entries[Detail::KindTable::PlaceOf(type)];
+    if (first.type == type) return first.is;
+    return known.Learn(type, [&] { return dynamic_cast<const T*>(&component) != nullptr; });
 }
 
 /// `component` as a `T`, or null: a `dynamic_cast` that is only made when it succeeds.

@@ -25,6 +25,11 @@ public:
 
     /// Arranges the children now, for code that cannot wait for the frame's end.
     void Arrange();
+
+private:
+    /// Hangs a child from the upper left corner of `ownRect` and aligns it in a cell; `cellStart.y` counts downwards.
+    static void PutInCell(RectTransform& child, Vector2 cellStart, Vector2 cellSize, Vector2 align,
+                          const Rect& ownRect);
 };
 
 }  // namespace Engine

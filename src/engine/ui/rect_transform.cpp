@@ -48,9 +48,13 @@ Vector2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
+    SetAnchoredPosition(value, ParentRect());
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 value, const Rect& parentRect) {
     placedAt = transform->LocalPosition();
     anchoredPosition = value;
-    Place(ParentRect());
+    Place(parentRect);
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
@@ -72,6 +76,10 @@ void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
 
 Rect RectTransform::LocalRect() const {
     return LocalRectIn(anchorMin == anchorMax ? Rect{} : ParentRect());
+}
+
+Rect RectTransform::LocalRectGiven(const Rect& parentRect) const {
+    return LocalRectIn(anchorMin == anchorMax ? Rect{} : parentRect);
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
@@ -112,6 +120,22 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPosition) const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPosition, const Camera* camera, const Rect& localRect) const {
+    if (!camera) {
+        // The corners through the transform's matrix rule out most rectangles at little cost. The margin is far more
+        // than the rounding by which this differs from the exact test below, which decides all that is near.
+        constexpr float margin = 0.5f;
+        const Matrix4& toScreen = transform->LocalToWorld();
+        Vector2 min(std::numeric_limits<float>::max()), max = -min;
+        for (const Vector2 corner : {localRect.Min(), Vector2(localRect.x, localRect.Max().y), localRect.Max(),
+                                     Vector2(localRect.Max().x, localRect.y)}) {
+            const Vector2 pixel = TransformPoint(toScreen, {corner, 0});
+            min = glm::min(min, pixel);
+            max = glm::max(max, pixel);
+        }
+        if (glm::any(glm::lessThan(screenPosition, min - margin)) ||
+            glm::any(glm::greaterThan(screenPosition, max + margin)))
+            return false;
+    }
     const Vector3 scale = transform->WorldScale();
     return scale.x != 0 && scale.y != 0 && localRect.Contains(ScreenToLocal(screenPosition, camera));
 }

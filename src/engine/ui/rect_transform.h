@@ -83,6 +83,10 @@ private:
     friend class UiScene;
 
     Rect ParentRect() const;
+    /// `LocalRect` for a caller that knows `ParentRect` already.
+    Rect LocalRectGiven(const Rect& parentRect) const;
+    /// `SetAnchoredPosition` for a caller that knows `ParentRect` already.
+    void SetAnchoredPosition(Vector2 value, const Rect& parentRect);
     Rect LocalRectIn(const Rect& parent) const;
     Vector2 AnchorPoint(const Rect& parent) const;
     /// Takes over a position that was given to the transform directly.

@@ -53,7 +53,7 @@ void AddGlyphs(UiMesh& mesh, const TextLayout& layout, const TextStyle& style, f
 
 }  // namespace
 
-/// The last layout and what it was made from.
+/// The last layout and what it was made from, and the last quads of that layout and what else they were made from.
 struct Text::Cache {
     struct Inputs {
         Vector2 box;
@@ -61,9 +61,18 @@ struct Text::Cache {
         bool bold, wrap;
         bool operator==(const Inputs&) const = default;
     };
+    struct Drawn {
+        std::shared_ptr<Texture> atlas;  ///< Held, so that a new atlas cannot take its address. Null: nothing drawn.
+        Rect rect;
+        float pixelsPerUnit = 0.f;
+        TextStyle style;
+        Color color;
+        std::vector<UiMesh::Quad> quads;
+    };
     Inputs inputs{};
     std::string text;
     TextLayout layout;
+    Drawn drawn{};
 };
 
 Text::Text() : cache(std::make_unique<Cache>()) {
@@ -105,6 +114,16 @@ Rect Text::EndOfText() const {
 void Text::OnPopulateMesh(UiMesh& mesh) {
     if (text.empty()) return;
     const TextLayout& layout = LayoutIn({mesh.rect.width, mesh.rect.height});
+    mesh.alignToPixels = true;
+    mesh.useGraphicColor = false;
+
+    // Most texts stand still from frame to frame, and their glyphs are the same quads in the same atlas.
+    Cache::Drawn& drawn = cache->drawn;
+    if (drawn.atlas && drawn.atlas == Font::Shared().Atlas() && drawn.rect == mesh.rect &&
+        drawn.pixelsPerUnit == mesh.pixelsPerUnit && drawn.style == style && drawn.color == GetColor()) {
+        mesh.quads = drawn.quads;
+        return;
+    }
     const auto populate = [&] {
         // These fade faster than the letters, through which they would otherwise show.
         const auto faded = [&](Color color) { return color.WithAlpha(color.a * Alpha() * Alpha()); };
@@ -115,11 +134,15 @@ void Text::OnPopulateMesh(UiMesh& mesh) {
         if (outline > 0.f) AddGlyphs(mesh, layout, style, outline, Vector2(0.f), faded(style.outlineColor));
         AddGlyphs(mesh, layout, style, 0.f, Vector2(0.f), GetColor());
     };
-    mesh.alignToPixels = true;
-    mesh.useGraphicColor = false;
     const std::shared_ptr<Texture> atlas = MainTexture();
     populate();
     if (atlas != MainTexture()) populate();  // The atlas ran full halfway through.
+    drawn.atlas = MainTexture();
+    drawn.rect = mesh.rect;
+    drawn.pixelsPerUnit = mesh.pixelsPerUnit;
+    drawn.style = style;
+    drawn.color = GetColor();
+    drawn.quads.assign(mesh.quads.begin(), mesh.quads.end());
 }
 
 std::shared_ptr<Texture> Text::MainTexture() const {

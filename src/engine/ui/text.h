@@ -29,6 +29,8 @@ struct TextStyle {
     Color outlineColor{0.f, 0.f, 0.f, 1.f};
     Vector2 shadowOffset{0.f, 0.f};  ///< No shadow at zero.
     Color shadowColor{0.f, 0.f, 0.f, 0.5f};
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct TextLayout;

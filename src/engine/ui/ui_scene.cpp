@@ -20,15 +20,22 @@ Rect Intersection(const Rect& a, const Rect& b) {
     return Rect::MinMax(min, glm::max(min, glm::min(a.Max(), b.Max())));
 }
 
-void ApplyLook(const Control& control, UiScene::Item& item) {
-    if (!control.Interactable()) {
+/// As `Control::Interactable` and `Control::IsPressed` say, with the canvas groups above already looked at.
+void ApplyLook(const Control& control, bool interactable, bool pressed, UiScene::Item& item) {
+    if (!interactable) {
         item.tint = item.tint * control.disabledTint;
-    } else if (control.IsPressed()) {
+    } else if (pressed) {
         const Vector3 centre = control.transform->TransformPoint({item.rect.Center(), 0});
         item.tint = item.tint * control.pressedTint;
         item.pressShift += centre * (1 - control.pressedScale) * item.pressScale;
         item.pressScale *= control.pressedScale;
     }
+}
+
+/// Whether a canvas group on the object switches off the controls at and below it.
+bool ForbidsControls(const SceneObject& object) {
+    const auto* group = FindKind<CanvasGroup>(object);
+    return group && group->IsEnabled() && !group->interactable;
 }
 
 }  // namespace
@@ -64,11 +71,16 @@ void UiScene::Arrange(Transform& node, Rect parent) {
 
 std::vector<UiScene::Item> UiScene::Items(Canvas& canvas) {
     std::vector<Item> items;
-    Collect(*canvas.transform, {.rect = canvas.rectTransform->ParentRect()}, items);
+    bool forbidden = false;
+    for (const Transform* node = canvas.transform->Parent(); node; node = node->Parent())
+        forbidden = forbidden || ForbidsControls(*node->object);
+    Collect(*canvas.transform, {.rect = canvas.rectTransform->ParentRect()}, forbidden, items);
     return items;
 }
 
-void UiScene::Collect(const Transform& node, Item item, std::vector<Item>& items) {
+void UiScene::Collect(const Transform& node, Item item, bool forbidden, std::vector<Item>& items) {
+    // Carried down, so that each control need not look for canvas groups all the way up.
+    forbidden = forbidden || ForbidsControls(*node.object);
     if (const auto* rect = FindKind<RectTransform>(*node.object)) {
         if (rect->canvas && !rect->canvas->IsEnabled()) return;
         item.rect = rect->LocalRectIn(item.rect);
@@ -80,7 +92,8 @@ void UiScene::Collect(const Transform& node, Item item, std::vector<Item>& items
             if (auto* graphic = AsKind<Graphic>(component)) {
                 item.graphic = graphic;
             } else if (const auto* control = AsKind<Control>(component)) {
-                ApplyLook(*control, item);
+                const bool interactable = control->interactable && !forbidden;
+                ApplyLook(*control, interactable, interactable && control->fingers > 0, item);
             } else if (const auto* group = AsKind<CanvasGroup>(component)) {
                 item.tint.a *= Clamp01(group->alpha);
                 item.blocksRaycasts &= group->blocksRaycasts;
@@ -92,7 +105,7 @@ void UiScene::Collect(const Transform& node, Item item, std::vector<Item>& items
         if (masks) item.clip = item.clip ? Intersection(*item.clip, rect->ScreenRect()) : rect->ScreenRect();
     }
     for (const Transform* child : node.Children())
-        if (child->object->IsActiveSelf()) Collect(*child, item, items);
+        if (child->object->IsActiveSelf()) Collect(*child, item, forbidden, items);
 }
 
 std::vector<SceneObject*> Ui::RaycastAll(Vector2 screenPosition) {

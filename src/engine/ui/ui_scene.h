@@ -33,7 +33,7 @@ public:
 
 private:
     static void Arrange(Transform& node, Rect parent);
-    static void Collect(const Transform& node, Item inherited, std::vector<Item>& items);
+    static void Collect(const Transform& node, Item inherited, bool controlsForbidden, std::vector<Item>& items);
 };
 
 }  // namespace Engine

@@ -73,8 +73,12 @@ void Paint(Canvas& canvas, DrawList& list) {
     for (const UiScene::Item& item : UiScene::Items(canvas)) {
         Graphic& graphic = *item.graphic;
         if (graphic.Alpha() * item.tint.a <= 0) continue;
-        Matrix4 matrix = fromWorld * Compose(item.pressShift, noRotation, Vector3(item.pressScale)) *
-                         graphic.transform->LocalToWorld();
+        // On the screen, and not pressed, both factors in front are the identity.
+        const bool moved = item.pressScale != 1 || item.pressShift != Vector3(0.f);
+        Matrix4 matrix = onScreen && !moved
+                             ? graphic.transform->LocalToWorld()
+                             : fromWorld * Compose(item.pressShift, noRotation, Vector3(item.pressScale)) *
+                                   graphic.transform->LocalToWorld();
         mesh.quads.clear();
         mesh = {std::move(mesh.quads), item.rect, onScreen ? PixelsPerUnit(matrix, canvasScale) : worldCanvasDensity};
         graphic.RunHook([&] { graphic.OnPopulateMesh(mesh); });

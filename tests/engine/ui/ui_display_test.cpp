@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
@@ -133,6 +135,67 @@ TEST_F(UiDisplay, TextIsStillDrawnAfterTheGlyphAtlasGrewAndRanFull) {
         Capture();
         EXPECT_THAT(Pixel(0, 0), IsNear(Color::white.Rgb(), .02f)) << full;
         EXPECT_THAT(Pixel(150, 0), IsNear(Color::black.Rgb(), .02f)) << full;
+    }
+}
+
+// A text that stands still is drawn again from the quads of an earlier frame, which each of these changes renews.
+TEST_F(UiDisplay, AStillTextShowsEachChangeInTheNextFrame) {
+    AddSolid(*canvas, Color::black, {}, {1280, 720});
+    Text& text = Add<Text>(*canvas, "Text", {}, {400, 400});
+    text.SetText("■");
+    text.style.fontSize = 200;
+    const Color halfRed = Color::red * .5f;
+    const struct {
+        std::function<void()> change;
+        Vector2 at;
+        Color expected;
+    } steps[] = {
+        {[] {}, {0, 0}, Color::white},
+        {[&] { text.SetColor(Color::red); }, {0, 0}, Color::red},
+        {[&] { text.SetAlpha(.5f); }, {0, 0}, halfRed},
+        {[&] { text.style.fontSize = 20; }, {20, 0}, Color::black},
+        {[&] { text.style.fontSize = 200; }, {20, 0}, halfRed},
+        {[&] { text.style.align = Align::Left; }, {20, 0}, Color::black},
+        {[&] {
+             text.rectTransform->SetPivot({0, .5f});
+         },
+         {60, 0},
+         halfRed},
+        {[&] { text.SetText(" "); }, {60, 0}, Color::black},
+    };
+    for (size_t step = 0; step < std::size(steps); ++step) {
+        const auto& [change, at, expected] = steps[step];
+        change();
+        RunFrames();
+        Capture();
+        EXPECT_THAT(Pixel(at.x, at.y), IsNear(expected.Rgb(), .02f)) << "after step " << step;
+    }
+}
+
+TEST_F(UiDisplay, AControlLooksDisabledWhileItOrAnEnabledCanvasGroupAtOrAboveItForbidsIt) {
+    AddSolid(*canvas, Color::black, {}, {1280, 720});
+    auto& outer = Add<CanvasGroup>(*canvas, "Outer", {}, {400, 400});
+    auto& inner = Add<Button>(Add<CanvasGroup>(outer, "Between"), "Button");
+    const Color grey{.5f, .5f, .5f, 1.f};
+    inner.disabledTint = grey;
+    AddSolid(inner, Color::white, {});
+    auto& own = inner.object->AddComponent<CanvasGroup>();
+    const struct {
+        std::function<void()> change;
+        Color expected;
+    } steps[] = {
+        {[] {}, Color::white},
+        {[&] { outer.interactable = false; }, grey},
+        {[&] { outer.SetEnabled(false); }, Color::white},
+        {[&] { own.interactable = false; }, grey},
+        {[&] { own.interactable = true; }, Color::white},
+        {[&] { inner.SetInteractable(false); }, grey},
+    };
+    for (size_t step = 0; step < std::size(steps); ++step) {
+        steps[step].change();
+        RunFrames();
+        Capture();
+        EXPECT_THAT(Pixel(0, 0), IsNear(steps[step].expected.Rgb(), .02f)) << "after step " << step;
     }
 }
 
