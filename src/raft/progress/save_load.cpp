@@ -1,6 +1,7 @@
 #include "raft/progress/save_load.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
@@ -24,6 +25,9 @@ constexpr int storedKinds = 70;  // The store has room for a few kinds more than
 
 /// Far more of anything than play gathers, and far enough below the integer limit that play cannot overflow it.
 constexpr int maxStoredNumber = 1'000'000;
+
+/// Metres from the origin. The raft and all that is built on it lie within a few dozen.
+constexpr float maxBuildDistance = 1000;
 
 /// A count kept in the store, which anyone may have written.
 int StoredNumber(std::string_view key) {
@@ -82,7 +86,13 @@ void LoadBuildings(Building& building) {
         const int buildId = Prefs::GetInt(Numbered("buildId", i));
         if (buildId < 0 || buildId >= std::ssize(building.objects)) continue;
         const auto stored = [i](std::string_view prefix) { return Prefs::GetFloat(Numbered(prefix, i)); };
-        building.Place(buildId, {stored("posBUildX"), stored("posBUildY"), stored("posBUildZ")}, stored("yawBuild"));
+        const Vector3 position{stored("posBUildX"), stored("posBUildY"), stored("posBUildZ")};
+        const float yaw = stored("yawBuild");
+        // An endless number there would wreck the physics' search tree.
+        const bool reachable = std::abs(position.x) <= maxBuildDistance && std::abs(position.y) <= maxBuildDistance &&
+                               std::abs(position.z) <= maxBuildDistance;
+        if (!reachable || !std::isfinite(yaw)) continue;
+        building.Place(buildId, position, yaw);
     }
     RemoveReplacedFloors(sceneBlocks, building);
 }

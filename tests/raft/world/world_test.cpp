@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <filesystem>
+#include <limits>
 
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
@@ -272,6 +275,16 @@ TEST_F(RaftWorld, StoredNumbersOutOfRangeAreSkipped) {
         {"buildId0", 41}, {"buildId1", -1}, {"buildId2", 7},   {"quality", 9},
     };
     for (const auto& [key, value] : stored) Prefs::SetInt(key, value);
+    // Kinds that can be built, at places and turns that cannot.
+    const float endless = std::numeric_limits<float>::infinity();
+    const std::pair<const char*, float> places[] = {
+        {"posBUildX3", endless},
+        {"posBUildZ4", -1e30f},
+        {"posBUildY5", 2e3f},
+        {"yawBuild6", endless},
+    };
+    for (int i = 3; i <= 6; ++i) Prefs::SetInt(fmt::format("buildId{}", i), 7);
+    for (const auto& [key, value] : places) Prefs::SetFloat(key, value);
     LoadSavedGame();
     EXPECT_EQ(MissionManager::instance->currentMission, 0);
     EXPECT_EQ(Bag().GetItemById(0), nullptr);
