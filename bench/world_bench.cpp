@@ -94,6 +94,9 @@ void DigBesideNeighbours(benchmark::State& state) {
             return entry.second->object->template Require<CChunkShading>().IsEnabled();
         });
     };
+    // Chunks far off wait a few frames before they shade the ground that came in beside them.
+    for (int frame = 0; frame < 1000 && !isSettled(); ++frame) terrain.RunFrames();
+
     int frames = 0;
     const auto worstFrameAfter = [&](auto change) {
         change();

@@ -313,29 +313,39 @@ void CChunkShading::Paint() {
             for (int z = 0; z < kSize + 2; ++z) changed[x][z] = (*before)[x][z] != around.columns[x][z];
         }
     }
-    const auto looksAtChange = [&](const SGridCorner& corner) {
-        const auto column = [](int at, int above) { return std::clamp(at + above, 0, kSize + 1); };
-        for (int dx = 0; dx < 2; ++dx) {
-            for (int dz = 0; dz < 2; ++dz) {
-                if (changed[column(corner.corner[0], dx)][column(corner.corner[2], dz)]) return true;
+    // A vertex looks at the columns of the cells within half a cell of it: those from its corner of the grid on, or
+    // the one more beyond for a vertex off the grid. By that first column, from -2 to 12 on x and z: whether it
+    // reaches a column that changed.
+    constexpr int kReach = kSize + 5;
+    std::array<std::array<bool, kReach>, kReach> reachesChange{};
+    for (int x = 0; isRepaint && x < kReach; ++x) {
+        for (int z = 0; z < kReach; ++z) {
+            for (int dx = 0; dx < 3; ++dx) {
+                for (int dz = 0; dz < 3; ++dz)
+                    reachesChange[x][z] |=
+                        changed[std::clamp(x - 2 + dx, 0, kSize + 1)][std::clamp(z - 2 + dz, 0, kSize + 1)];
             }
         }
-        return false;
+    }
+    const auto looksAtChange = [&](Vector3 vertex) {
+        // Rounded down by truncating, a little on the safe side; off by one upward it still covers the columns.
+        const auto first = [](float at) { return std::clamp(static_cast<int>(at + 16.5f) - 16, -2, kSize + 2) + 2; };
+        return reachesChange[first(vertex.x)][first(vertex.z)];
     };
 
     const glm::ivec3 chunkOrigin(chunk->position.x, chunk->position.y, chunk->position.z);
     std::vector<Engine::Color> colors(vertexCount);
     for (std::size_t i = 0; i < colors.size(); ++i) {
-        if (IsTorch(*mesh, i)) continue;
         const Vector3 vertex = mesh->Vertices()[i];
+        if (isRepaint && !looksAtChange(vertex)) {
+            colors[i] = mesh->Colors()[i];
+            continue;
+        }
+        if (IsTorch(*mesh, i)) continue;
         const Vector3 normal = mesh->Normals()[i];
         float mottling;
         SCrowd crowd;
         if (const std::optional<SGridCorner> corner = GridCornerOf(vertex, normal)) {
-            if (isRepaint && !looksAtChange(*corner)) {
-                colors[i] = mesh->Colors()[i];
-                continue;
-            }
             mottling = 1.f - kMottling * Mottle(chunkOrigin +
                                                 glm::ivec3(corner->corner[0], corner->corner[1], corner->corner[2]));
             crowd = CrowdAt(around, *corner);
