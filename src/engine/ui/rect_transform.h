@@ -57,6 +57,7 @@ public:
     Rect ScreenRect() const;
     /// Where a screen position lies in the object's own space.
     Vector2 ScreenToLocal(Vector2 screenPosition) const;
+    /// The same, through the camera of the canvas (null on a screen canvas).
     Vector2 ScreenToLocal(Vector2 screenPosition, const Camera* camera) const;
     bool ContainsScreenPoint(Vector2 screenPosition) const;
     /// The same, for a caller that knows the camera of the canvas (null on a screen canvas) and the local rectangle.

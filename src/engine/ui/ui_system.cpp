@@ -22,9 +22,8 @@ constexpr float worldCanvasDensity = 2;  // Glyph pixels per unit.
 /// something that it overlaps. A grid of slots thus costs a call for the frames and one for the counts.
 class Batcher {
 public:
-    using Quad = std::array<DrawVertex, 4>;
-
-    void Add(const DrawList::State& state, const Rect& bounds, std::span<const Quad> quads) {
+    /// `corners` are those of quads, four by four.
+    void Add(const DrawList::State& state, const Rect& bounds, std::span<const DrawVertex> corners) {
         Batch* target = nullptr;
         for (auto batch = batches.rbegin(); batch != batches.rend() && !target; ++batch) {
             if (batch->state.texture == state.texture && batch->state.clip == state.clip)
@@ -34,14 +33,18 @@ public:
         }
         if (!target) target = &batches.emplace_back(Batch{state});
         target->covered.push_back(bounds);
-        target->quads.insert(target->quads.end(), quads.begin(), quads.end());
+        target->corners.insert(target->corners.end(), corners.begin(), corners.end());
     }
 
-    void WriteTo(DrawList& list) const {
+    /// Each batch in one piece, as the quads would be added one by one.
+    void WriteTo(DrawList& list) {
         for (const Batch& batch : batches) {
             list.SetTexture(batch.state.texture);
             list.SetClip(batch.state.clip);
-            for (const Quad& quad : batch.quads) list.AddQuad(quad);
+            indices.clear();
+            for (int first = 0; first < std::ssize(batch.corners); first += 4)
+                for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+            list.AddTriangles(batch.corners, indices);
         }
     }
 
@@ -49,10 +52,11 @@ private:
     struct Batch {
         DrawList::State state;
         std::vector<Rect> covered;
-        std::vector<Quad> quads;
+        std::vector<DrawVertex> corners;
     };
 
     std::vector<Batch> batches;
+    std::vector<int> indices;
 };
 
 /// Follows an object's scale in doublings only, so that a pulsing text does not fill the glyph atlas.
@@ -69,7 +73,7 @@ void Paint(Canvas& canvas, DrawList& list) {
     const float canvasScale = canvas.ScaleFactor();
     Batcher batcher;
     UiMesh mesh;
-    std::vector<Batcher::Quad> quads;
+    std::vector<DrawVertex> corners;
     for (const UiScene::Item& item : UiScene::Items(canvas)) {
         Graphic& graphic = *item.graphic;
         if (graphic.Alpha() * item.tint.a <= 0) continue;
@@ -87,18 +91,18 @@ void Paint(Canvas& canvas, DrawList& list) {
 
         const Color tint = mesh.useGraphicColor ? item.tint * graphic.GetColor() : item.tint;
         Vector2 min(INFINITY), max(-INFINITY);
-        quads.resize(mesh.quads.size());
-        for (size_t i = 0; i < quads.size() * 4; ++i) {
+        corners.resize(mesh.quads.size() * 4);
+        for (size_t i = 0; i < corners.size(); ++i) {
             const UiVertex& vertex = mesh.quads[i / 4][i % 4];
             const Vector2 position = TransformPoint(matrix, {vertex.position, 0});
             const Color color = vertex.color * tint;
-            quads[i / 4][i % 4] = {{position, 0}, vertex.uv, color.WithAlpha(Clamp01(color.a))};
+            corners[i] = {{position, 0}, vertex.uv, color.WithAlpha(Clamp01(color.a))};
             min = glm::min(min, position);
             max = glm::max(max, position);
         }
         const Rect bounds = Rect::MinMax(min, max);
         if (onScreen && !bounds.Overlaps(item.clip.value_or(screen))) continue;
-        batcher.Add({graphic.MainTexture(), onScreen ? item.clip : std::nullopt}, bounds, quads);
+        batcher.Add({graphic.MainTexture(), onScreen ? item.clip : std::nullopt}, bounds, corners);
     }
     batcher.WriteTo(list);
 }

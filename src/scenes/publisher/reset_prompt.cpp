@@ -31,25 +31,39 @@ public:
     }
 };
 
+/// Made at the first question only, so that a run in which the key is never pressed has none of it.
+struct ResetPrompt {
+    Ref<Behaviour> home;
+    Ref<ResetMenus> menus;
+    Ref<ResetDialog> dialog;
+
+    void Build() {
+        BuildWhole([&] {
+            const Node canvas = MakeCanvas("Reset prompt", {.translate = Translate}, promptSortOrder, home->transform);
+            const Node screen = canvas.Group("ResetPrompt");
+            menus = canvas.Add<ResetMenus>();
+            dialog = screen.Add<ResetDialog>();
+            BuildConfirmDialog(screen, *dialog);
+            menus->menus.push_back(dialog);
+        });
+        menus->Init();
+    }
+
+    void Ask(std::function<void()> erase) {
+        if (!home) return;
+        if (!menus || !dialog) Build();
+        if (dialog->IsActive()) return;
+        menus->OpenMenu(dialogId, false, true);
+        dialog->InitAsConfirm(KorvoEngine::Translated("Prefs.EraseAll"), std::move(erase));
+    }
+};
+
 }  // namespace
 
 void InstallResetPrompt(Constant& bridge) {
-    Ref<ResetMenus> menus;
-    Ref<ResetDialog> dialog;
-    BuildWhole([&] {
-        const Node canvas = MakeCanvas("Reset prompt", {.translate = Translate}, promptSortOrder, bridge.transform);
-        const Node screen = canvas.Group("ResetPrompt");
-        menus = canvas.Add<ResetMenus>();
-        dialog = screen.Add<ResetDialog>();
-        BuildConfirmDialog(screen, *dialog);
-        menus->menus.push_back(dialog);
-    });
-    menus->Init();
-    bridge.askToErase = [menus, dialog](std::function<void()> erase) {
-        if (!menus || !dialog || dialog->IsActive()) return;
-        menus->OpenMenu(dialogId, false, true);
-        dialog->InitAsConfirm(KorvoEngine::Translated("Prefs.EraseAll"), std::move(erase));
-    };
+    auto prompt = std::make_shared<ResetPrompt>();
+    prompt->home = &bridge;
+    bridge.askToErase = [prompt](std::function<void()> erase) { prompt->Ask(std::move(erase)); };
 }
 
 }  // namespace Scenes
