@@ -28,12 +28,11 @@ void Turn(float& a, float& b, int degrees) {
 
 }  // namespace
 
-CBlockRotation::CBlockRotation(const SDirectionInfo& directions) {
+void CBlockRotation::TurnBy(const SDirectionInfo& directions) {
     const int aboutX = static_cast<int>(directions.blockRotationX);
     const int aboutY = YawOf(directions.blockDirection);
     const int aboutZ = static_cast<int>(directions.blockRotationZ);
-    identity = aboutX == 0 && aboutY == 0 && aboutZ == 0;
-    if (identity) return;
+    identity = false;
 
     for (Engine::Vector3* axis : {&xAxis, &yAxis, &zAxis}) {
         Turn(axis->x, axis->y, aboutZ);

@@ -10,7 +10,12 @@ namespace Vornhold {
 class CBlockRotation {
 public:
     CBlockRotation() = default;
-    explicit CBlockRotation(const SDirectionInfo& directions);
+    explicit CBlockRotation(const SDirectionInfo& directions) {
+        // Most blocks stand as placed; they are worked out here, where meshing asks for each cell.
+        if (YawOf(directions.blockDirection) != 0 || directions.blockRotationX != ERotation::R0 ||
+            directions.blockRotationZ != ERotation::R0)
+            TurnBy(directions);
+    }
 
     Engine::Vector3 operator*(const Engine::Vector3& v) const {
         return identity ? v : xAxis * v.x + yAxis * v.y + zAxis * v.z;
@@ -24,6 +29,8 @@ public:
     CPosition3 operator*(CPosition3 offset) const { return identity ? offset : CPosition3(*this * offset.ToVector3()); }
 
 private:
+    void TurnBy(const SDirectionInfo& directions);
+
     bool identity = true;
     Engine::Vector3 xAxis{1.f, 0.f, 0.f};
     Engine::Vector3 yAxis{0.f, 1.f, 0.f};

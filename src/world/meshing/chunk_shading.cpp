@@ -125,6 +125,40 @@ std::optional<SGridCorner> GridCornerOf(Vector3 vertex, Vector3 normal) {
     return found;
 }
 
+/// What `CrowdAt` found for each corner of the grid and facing during one painting: a corner is shared by the four
+/// faces that meet there.
+class CrowdMemo {
+public:
+    CrowdMemo() {
+        // A painting marks its entries with its number; the numbers start again before they overflow the mark.
+        static thread_local std::uint32_t paintings = 0;
+        if (++paintings == 1u << 23) paintings = 1;
+        painting = paintings;
+        if (painting == 1) Found().fill(0);
+    }
+
+    template <class Count>
+    SCrowd Of(const SGridCorner& at, Count count) {
+        for (const int corner : at.corner) {
+            if (corner < 0 || corner > kSize + 1) return count();
+        }
+        const int face = at.axis * 2 + at.facesUp;
+        std::uint32_t& entry = Found()[((at.corner[0] * 12 + at.corner[1]) * 12 + at.corner[2]) * 6 + face];
+        if (entry >> 9 == painting) return {int(entry & 7), int(entry >> 3 & 7), int(entry >> 6 & 7)};
+        const SCrowd crowd = count();
+        entry = painting << 9 | static_cast<std::uint32_t>(crowd.crowding | crowd.missing << 3 | crowd.covered << 6);
+        return crowd;
+    }
+
+private:
+    static std::array<std::uint32_t, 12 * 12 * 12 * 6>& Found() {
+        static thread_local std::array<std::uint32_t, 12 * 12 * 12 * 6> found;
+        return found;
+    }
+
+    std::uint32_t painting;
+};
+
 SCrowd CrowdAt(const Surroundings& around, const SGridCorner& at) {
     // A point a fifth of a cell below a corner lies in the cell below it, and one a fifth above in the cell above;
     // `UpFrom` counts the cells from one below the chunk's rim.
@@ -334,6 +368,7 @@ void CChunkShading::Paint() {
     };
 
     const glm::ivec3 chunkOrigin(chunk->position.x, chunk->position.y, chunk->position.z);
+    CrowdMemo memo;
     std::vector<Engine::Color> colors(vertexCount);
     for (std::size_t i = 0; i < colors.size(); ++i) {
         const Vector3 vertex = mesh->Vertices()[i];
@@ -348,7 +383,7 @@ void CChunkShading::Paint() {
         if (const std::optional<SGridCorner> corner = GridCornerOf(vertex, normal)) {
             mottling = 1.f - kMottling * Mottle(chunkOrigin +
                                                 glm::ivec3(corner->corner[0], corner->corner[1], corner->corner[2]));
-            crowd = CrowdAt(around, *corner);
+            crowd = memo.Of(*corner, [&] { return CrowdAt(around, *corner); });
         } else {
             mottling = 1.f - kMottling * Mottle(chunk->position.ToVector3() + vertex);
             crowd = CrowdAt(around, vertex, normal);
