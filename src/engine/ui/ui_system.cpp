@@ -22,8 +22,9 @@ constexpr float worldCanvasDensity = 2;  // Glyph pixels per unit.
 /// something that it overlaps. A grid of slots thus costs a call for the frames and one for the counts.
 class Batcher {
 public:
-    /// `corners` are those of quads, four by four.
-    void Add(const DrawList::State& state, const Rect& bounds, std::span<const DrawVertex> corners) {
+    using Quad = std::array<DrawVertex, 4>;
+
+    void Add(const DrawList::State& state, const Rect& bounds, std::span<const Quad> quads) {
         Batch* target = nullptr;
         for (auto batch = batches.rbegin(); batch != batches.rend() && !target; ++batch) {
             if (batch->state.texture == state.texture && batch->state.clip == state.clip)
@@ -33,18 +34,14 @@ public:
         }
         if (!target) target = &batches.emplace_back(Batch{state});
         target->covered.push_back(bounds);
-        target->corners.insert(target->corners.end(), corners.begin(), corners.end());
+        target->quads.insert(target->quads.end(), quads.begin(), quads.end());
     }
 
-    /// Each batch in one piece, as the quads would be added one by one.
-    void WriteTo(DrawList& list) {
+    void WriteTo(DrawList& list) const {
         for (const Batch& batch : batches) {
             list.SetTexture(batch.state.texture);
             list.SetClip(batch.state.clip);
-            indices.clear();
-            for (int first = 0; first < std::ssize(batch.corners); first += 4)
-                for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
-            list.AddTriangles(batch.corners, indices);
+            for (const Quad& quad : batch.quads) list.AddQuad(quad);
         }
     }
 
@@ -52,11 +49,10 @@ private:
     struct Batch {
         DrawList::State state;
         std::vector<Rect> covered;
-        std::vector<DrawVertex> corners;
+        std::vector<Quad> quads;
     };
 
     std::vector<Batch> batches;
-    std::vector<int> indices;
 };
 
 /// Follows an object's scale in doublings only, so that a pulsing text does not fill the glyph atlas.
@@ -73,7 +69,7 @@ void Paint(Canvas& canvas, DrawList& list) {
     const float canvasScale = canvas.ScaleFactor();
     Batcher batcher;
     UiMesh mesh;
-    std::vector<DrawVertex> corners;
+    std::vector<Batcher::Quad> quads;
     for (const UiScene::Item& item : UiScene::Items(canvas)) {
         Graphic& graphic = *item.graphic;
         if (graphic.Alpha() * item.tint.a <= 0) continue;
@@ -91,18 +87,18 @@ void Paint(Canvas& canvas, DrawList& list) {
 
         const Color tint = mesh.useGraphicColor ? item.tint * graphic.GetColor() : item.tint;
         Vector2 min(INFINITY), max(-INFINITY);
-        corners.resize(mesh.quads.size() * 4);
-        for (size_t i = 0; i < corners.size(); ++i) {
+        quads.resize(mesh.quads.size());
+        for (size_t i = 0; i < quads.size() * 4; ++i) {
             const UiVertex& vertex = mesh.quads[i / 4][i % 4];
             const Vector2 position = TransformPoint(matrix, {vertex.position, 0});
             const Color color = vertex.color * tint;
-            corners[i] = {{position, 0}, vertex.uv, color.WithAlpha(Clamp01(color.a))};
+            quads[i / 4][i % 4] = {{position, 0}, vertex.uv, color.WithAlpha(Clamp01(color.a))};
             min = glm::min(min, position);
             max = glm::max(max, position);
         }
         const Rect bounds = Rect::MinMax(min, max);
         if (onScreen && !bounds.Overlaps(item.clip.value_or(screen))) continue;
-        batcher.Add({graphic.MainTexture(), onScreen ? item.clip : std::nullopt}, bounds, corners);
+        batcher.Add({graphic.MainTexture(), onScreen ? item.clip : std::nullopt}, bounds, quads);
     }
     batcher.WriteTo(list);
 }
