@@ -8,6 +8,7 @@
 #include "engine/math/random.h"
 #include "framework/core/debug.h"
 #include "world/blocks/block_rows.h"
+#include "world/shapes/object_block_data.h"
 
 namespace Vornhold {
 namespace {
@@ -41,6 +42,18 @@ void CConfigBlocks::Init() {
     for (const SBlockRow& row : Table().rows) {
         if (!row.shape->Sprite()) throw std::runtime_error(ToString(row.shape->type) + " nema definovany sprite");
         if (!row.shape->Texture()) throw std::runtime_error(ToString(row.shape->type) + " ma zle definovanu texturu");
+    }
+}
+
+void CConfigBlocks::LoadModels() {
+    for (const SBlockRow& row : Table().rows) {
+        if (!row.shape->IsObject()) continue;
+        const auto& shape = static_cast<const CObjectBlockData&>(*row.shape);
+        shape.ModelComponent();
+        if (const auto* fence = dynamic_cast<const CObjectFenceData*>(&shape)) {
+            for (int arms = 0; arms <= static_cast<int>(EFenceModel::TwoSide90); ++arms)
+                fence->SideModel(static_cast<EFenceModel>(arms));
+        }
     }
 }
 

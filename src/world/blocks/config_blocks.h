@@ -15,6 +15,8 @@ public:
     /// Cuts every type's icon and tile from the scene's texture pack now, rather than on first use.
     /// Throws when the scene has no pack.
     static void Init();
+    /// Reads the model of every type that is drawn from one now, rather than when its first block is meshed.
+    static void LoadModels();
     /// Forgets those pictures, so that the next scene cuts them from its own pack.
     static void ClearCache();
 

@@ -1,5 +1,6 @@
 #include "world/chunks/world.h"
 
+#include "world/blocks/config_blocks.h"
 #include "world/chunks/chunk.h"
 #include "world/chunks/chunk_recycler.h"
 #include "world/utility.h"
@@ -13,6 +14,8 @@ CWorld::~CWorld() = default;
 
 void CWorld::OnCreate() {
     poolManager.Init();
+    // Behind the loading screen: reading a model when the first chest or door comes into view would hold up a frame.
+    CConfigBlocks::LoadModels();
     treeGenerator = std::make_unique<CTreeGenerator>(*this);
     poiGenerator = std::make_unique<CPoiGenerator>(*this);
 }
