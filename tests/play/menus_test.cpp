@@ -209,9 +209,11 @@ TEST_F(Menus, ASaveThatCannotBeWrittenIsToldOnceForEachTry) {
         RunFor(5);
         EXPECT_EQ(told(), 1) << "The chunks are part of the save";
         LeaveToMainMenu();
+        // The exit save is written by the worker, which a busy machine may hold up for a while.
+        ASSERT_TRUE(RunUntil([&] { return told() == 2; }, 10)) << "The exit save";
+        EXPECT_THAT(ShownTexts(), testing::Contains("世界保存失败！"));
         RunFor(.5f);
         EXPECT_EQ(told(), 2);
-        EXPECT_THAT(ShownTexts(), testing::Contains("世界保存失败！"));
     }
     EXPECT_GT(TakeErrors("Cannot write"), 3);
 }
