@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -13,6 +14,8 @@ namespace Engine {
 namespace {
 
 using Gpu::Uniform;
+
+static_assert(sizeof(DrawVertex) == 9 * sizeof(float), "draw vertices are compared as bits, so they have no padding");
 
 /// The first triangles are the nearest and fill most of the picture, so each further flush waits for twice as many.
 constexpr int trianglesBeforeFirstFlush = 3000;
@@ -41,6 +44,14 @@ float Gap(const Bounds& bounds, Vector3 point) {
 }  // namespace
 
 const Gpu::MeshObject& ListStream::Upload(const DrawList& list) {
+    // Compared as bits, since the packed vertices are made from the bits.
+    const auto same = [](const auto& sent, const auto& now) {
+        return sent.size() == now.size() &&
+               (now.empty() || std::memcmp(sent.data(), now.data(), now.size() * sizeof(now[0])) == 0);
+    };
+    if (mesh.vertexArray && same(sentIndices, list.Indices()) && same(sentVertices, list.Vertices())) return mesh;
+    sentVertices = list.Vertices();
+    sentIndices = list.Indices();
     packed.resize(list.Vertices().size());
     for (std::size_t i = 0; i < packed.size(); ++i) {
         packed[i].position = list.Vertices()[i].position;

@@ -12,13 +12,16 @@ namespace Engine {
 
 class WaterSurface;
 
-/// Sends draw lists to the device, one at a time.
+/// Sends draw lists to the device, one at a time. A list that is the same as the last one sent, as a still UI is
+/// from frame to frame, is not sent again.
 class ListStream {
 public:
     const Gpu::MeshObject& Upload(const DrawList& list);
 
 private:
     std::vector<Gpu::Vertex> packed;
+    std::vector<DrawVertex> sentVertices;
+    std::vector<std::uint32_t> sentIndices;
     Gpu::MeshObject mesh;
 };
 
