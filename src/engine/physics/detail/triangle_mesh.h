@@ -8,9 +8,9 @@
 
 #include "engine/physics/detail/convex.h"
 
-class btBvhTriangleMeshShape;
-
 namespace Engine::Collide {
+
+class TriangleTree;
 
 /// The triangles of a mesh collider, placed in the world. Most chunks of a world are never touched, so the search tree
 /// is only built for the first query that reaches the mesh.
@@ -56,7 +56,7 @@ private:
     void Search(const Extent& box, btNodeOverlapCallback& callback) const;
     /// Of a triangle of the tree, turned and scaled, relative to the origin.
     void GetCorners(int triangle, btVector3 (&corners)[3]) const;
-    btBvhTriangleMeshShape& Shape() const;
+    const TriangleTree& Bvh() const;
 
     std::vector<Vector3> vertices;
     std::vector<int> indices;
