@@ -75,27 +75,37 @@ float ShadeOf(SCrowd crowd, float torchLight) {
            (1.f - shadow);
 }
 
-/// Looks at the four cells that touch the vertex in front of its face, and at the four behind it.
-SCrowd CrowdAt(const Surroundings& around, Vector3 vertex, Vector3 normal) {
-    const Vector3 leaning = glm::abs(normal);
-    const int axis = leaning.x > 0.99f ? 0 : leaning.z > 0.99f ? 2 : 1;
-    const bool isSquare = leaning[axis] > 0.99f;  // Plants and ramps take shadows only.
+/// Looks at the four cells that touch the vertex in front of its face, and at the four behind it. The face looks
+/// along `Axis`; its corners lie across it, on the two other axes.
+template <int Axis>
+SCrowd CrowdAlong(const Surroundings& around, Vector3 vertex, Vector3 normal, bool isSquare) {
+    constexpr int kFirst = (Axis + 1) % 3, kSecond = (Axis + 2) % 3;
+    const Vector3 ahead = (isSquare ? normal : Engine::Axis::up) * 0.2f;
+    const Vector3 behind = normal * 0.2f;
 
     SCrowd crowd;
     for (int corner = 0; corner < 4; ++corner) {
         Vector3 point = vertex;
-        point[(axis + 1) % 3] += corner & 1 ? 0.2f : -0.2f;
-        point[(axis + 2) % 3] += corner & 2 ? 0.2f : -0.2f;
-        const std::uint32_t front = around.UpFrom(point + (isSquare ? normal : Engine::Axis::up) * 0.2f);
+        point[kFirst] += corner & 1 ? 0.2f : -0.2f;
+        point[kSecond] += corner & 2 ? 0.2f : -0.2f;
+        const std::uint32_t front = around.UpFrom(point + ahead);
         if (front & kCover) ++crowd.covered;
         if (!isSquare) continue;
         if (front & 1) {
             ++crowd.crowding;
-        } else if (!(around.UpFrom(point - normal * 0.2f) & 1)) {
+        } else if (!(around.UpFrom(point - behind) & 1)) {
             ++crowd.missing;
         }
     }
     return crowd;
+}
+
+SCrowd CrowdAt(const Surroundings& around, Vector3 vertex, Vector3 normal) {
+    const Vector3 leaning = glm::abs(normal);
+    // Plants and ramps lean toward no axis, and take shadows only.
+    if (leaning.x > 0.99f) return CrowdAlong<0>(around, vertex, normal, true);
+    if (leaning.z > 0.99f) return CrowdAlong<2>(around, vertex, normal, true);
+    return CrowdAlong<1>(around, vertex, normal, leaning.y > 0.99f);
 }
 
 /// A corner of the cell grid on a face that looks straight along an axis, which most vertices are: the cells around
