@@ -4,9 +4,13 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <array>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <numbers>
 
 #include "app/launch.h"
 #include "engine/core/log.h"
@@ -19,6 +23,9 @@
 #include "shell/root/vornhold.h"
 #include "support/app_driver.h"
 #include "tables/config_debug.h"
+#include "world/chunks/chunk_recycler.h"
+#include "world/chunks/world.h"
+#include "worldgen/chunk_generator.h"
 
 namespace {
 
@@ -115,18 +122,46 @@ public:
     }
 };
 
-/// Walks ahead for one frame of the state, and turns once a second when the last second got it nowhere.
+/// Seconds from the start of the walk at which it turns, and by how many degrees to the right.
+constexpr std::array<std::pair<int, float>, 4> walkTurns{{{14, 50.f}, {27, -80.f}, {40, 60.f}, {52, -35.f}}};
+constexpr float walkSpeed = 4.3f;  ///< Metres a second, the player's own pace.
+/// From the top of the surface block to the body's centre, with the rest that a body keeps above the ground.
+constexpr float standHeight = .5f + CPlayerManager::halfHeightVec.y + .01f;
+
+/// Walks a route that hangs only on the frame and the generated ground, so that every build stands in the same places
+/// at the same frames whatever its creatures, its aim assist or its controller do: ahead at walking pace from where the
+/// world puts the player, turning at fixed times. The walking key stays pressed, so the controller sweeps as it walks;
+/// each frame then starts from the route again. With `WALK_ROUTE_OUT` set, each frame's place before and after the
+/// frame goes to that file.
 template <class TimeOneFrame>
 void WalkAhead(benchmark::State& state, TimedApp& run, TimeOneFrame timeFrame) {
     Transform& player = *Game().playerTransform;
-    Vector3 before = player.Position();
+    const CChunkGenerator& ground = Game().world->chunkRecycler->ActualChunkGenerator();
+    const char* routeFile = std::getenv("WALK_ROUTE_OUT");
+    std::ofstream route = routeFile ? std::ofstream(routeFile) : std::ofstream();
+    Vector3 place = player.Position();
+    float heading = player.EulerAngles().y;
     Input::Feed::KeyChange(Key::W, true);
     for (auto _ : state) {
+        const auto frame = static_cast<int>(run.whole.size());
+        if (frame % framesPerSecond == 0) {
+            if (Game().paused()) Game().menuManager->CloseCurrentMenu();
+            for (const auto& [second, degrees] : walkTurns)
+                if (frame == second * framesPerSecond) heading += degrees;
+        }
+        // Sines of the C library rather than the engine's rotations, so that the route is the same in any build.
+        const double radians = heading * std::numbers::pi / 180;
+        place.x += static_cast<float>(std::sin(radians)) * walkSpeed / framesPerSecond;
+        place.z += static_cast<float>(std::cos(radians)) * walkSpeed / framesPerSecond;
+        const int column[] = {static_cast<int>(std::nearbyint(place.x)), static_cast<int>(std::nearbyint(place.z))};
+        place.y = static_cast<float>(ground.GetTerrainHeight(column[0], column[1])) + standHeight;
+        player.SetPositionAndRotation(place, Euler({0, heading, 0}));
         timeFrame();
-        if (run.whole.size() % framesPerSecond != 0) continue;
-        if (Game().paused()) Game().menuManager->CloseCurrentMenu();
-        const bool stuck = Distance(std::exchange(before, player.Position()), player.Position()) < 1.5f;
-        player.Rotate({0, stuck ? 70.f : 0.f, 0});
+        if (route.is_open()) {
+            const Vector3 after = player.Position();
+            route << fmt::format("{} {:.6f} {:.6f} {:.6f} {:.6f} {:.6f} {:.6f}\n", frame, place.x, place.y, place.z,
+                                 after.x, after.y, after.z);
+        }
     }
 }
 

@@ -5,14 +5,28 @@
 namespace Engine {
 
 Vector3 AnimationTrack::Sample(float time) const {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe<Vector3>::time);
-    if (next == keys.begin()) return keys.front().value;
-    if (next == keys.end()) return keys.back().value;
+    return Between(time, std::ranges::upper_bound(keys, time, {}, &Keyframe<Vector3>::time) - keys.begin());
+}
 
-    const auto& previous = *(next - 1);
-    float t = (time - previous.time) / (next->time - previous.time);
+Vector3 AnimationTrack::Sample(float time, std::size_t& next) const {
+    // The one place where the keys before are not after `time` and those after are, as the binary search finds it.
+    const auto fits = [&](std::size_t at) {
+        return at <= keys.size() && (at == 0 || !(time < keys[at - 1].time)) &&
+               (at == keys.size() || time < keys[at].time);
+    };
+    if (!fits(next) && !fits(++next))
+        next = std::ranges::upper_bound(keys, time, {}, &Keyframe<Vector3>::time) - keys.begin();
+    return Between(time, next);
+}
+
+Vector3 AnimationTrack::Between(float time, std::size_t next) const {
+    if (next == 0) return keys.front().value;
+    if (next == keys.size()) return keys.back().value;
+
+    const auto& previous = keys[next - 1];
+    float t = (time - previous.time) / (keys[next].time - previous.time);
     if (interpolation == Interpolation::Smooth) t = t * t * (3.f - 2.f * t);
-    return previous.value + (next->value - previous.value) * t;
+    return previous.value + (keys[next].value - previous.value) * t;
 }
 
 AnimationClip& AnimationClip::Position(std::string node, std::vector<Keyframe<Vector3>> keys,

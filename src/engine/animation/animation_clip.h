@@ -37,6 +37,12 @@ struct AnimationTrack {
     FloatSetter setter;    ///< Floats only.
 
     Vector3 Sample(float time) const;
+    /// The same value, found faster when `next` is still or just again the index of the first key after `time`, as
+    /// it is from one frame to the next; it is left at that index for the next call.
+    Vector3 Sample(float time, std::size_t& next) const;
+
+private:
+    Vector3 Between(float time, std::size_t next) const;
 };
 
 /// A named moment of a clip, delivered to the `AnimationEventListener`s beside the animator.

@@ -1,7 +1,10 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
@@ -52,8 +55,8 @@ public:
             if (!slot.target || (!track && channel == Channel::Float)) continue;
 
             Value value = slot.rest;
-            if (track) value.vector = track->Sample(seconds);
-            if (track && channel == Channel::Rotation) value.rotation = Euler(value.vector);
+            if (track) value.vector = slot.Sample(*track, seconds);
+            if (track && channel == Channel::Rotation) value.rotation = slot.Turn(value.vector);
             if (weight < 1.f && slot.fadeFrom)
                 value = {Lerp(slot.fadeFrom->vector, value.vector, weight),
                          glm::slerp(slot.fadeFrom->rotation, value.rotation, weight)};
@@ -79,6 +82,27 @@ private:
         std::vector<const AnimationTrack*> tracks;  ///< By state; null where the state has none.
         Value rest;
         std::optional<Value> current{}, fadeFrom{};
+
+        /// The track sampled last and where its search ended, for the next frame to start there.
+        const AnimationTrack* sampled = nullptr;
+        std::size_t nextKey = 0;
+        /// The last angles turned into a rotation: a hold, or a clip that stands still, turns by the same ones again.
+        std::array<std::uint32_t, 3> turnedAngles{};
+        Quaternion turn = noRotation;
+        bool turned = false;
+
+        Vector3 Sample(const AnimationTrack& track, float seconds) {
+            if (std::exchange(sampled, &track) != &track) nextKey = 0;
+            return track.Sample(seconds, nextKey);
+        }
+
+        /// `Euler(angles)`, worked out again only when the angles differ in any bit.
+        Quaternion Turn(Vector3 angles) {
+            const auto bits = std::bit_cast<std::array<std::uint32_t, 3>>(angles);
+            if (!std::exchange(turned, true) || bits != turnedAngles) turn = Euler(angles);
+            turnedAngles = bits;
+            return turn;
+        }
     };
 
     Slot& SlotFor(Transform& target, const AnimationTrack& track) {

@@ -30,7 +30,7 @@ void Component::Destroy() {
 }
 
 void Component::WatchTransform() {
-    if (std::ranges::find(transform->watchers, this) == transform->watchers.end()) transform->watchers.push_back(this);
+    transform->Watch(*this);
 }
 
 void Component::Refresh() {
@@ -52,7 +52,7 @@ void Component::Finish() {
     if (std::exchange(finished, true)) return;
     if (std::exchange(running, false)) RunHook([this] { OnDisable(); });
     if (created) RunHook([this] { OnDestroy(); });
-    std::erase(transform->watchers, this);
+    transform->Unwatch(*this);
 }
 
 void Component::ReportError(const std::exception& error) const {

@@ -20,8 +20,9 @@ void Transform::SetLocal(Vector3 position, Quaternion rotation, Vector3 scale) {
     if (rotation != localRotation) localRotation = glm::normalize(rotation);
     localPosition = position;
     localScale = scale;
+    localStale = true;
     Invalidate();
-    Notify(&Component::OnTransformChanged);
+    if (watchersBelow) Notify(&Component::OnTransformChanged);
 }
 
 Quaternion Transform::Rotation() const {
@@ -78,12 +79,15 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     const Vector3 position = Position(), scale = WorldScale();
     const Quaternion rotation = Rotation();
     std::erase(Siblings(), this);
+    if (parent) parent->CountWatchers(-watchersBelow);
     parent = newParent;
     Siblings().push_back(this);
+    if (parent) parent->CountWatchers(watchersBelow);
     if (keepWorldPose) {
         localPosition = parent ? parent->InverseTransformPoint(position) : position;
         localRotation = glm::normalize(parent ? Inverse(parent->Rotation()) * rotation : rotation);
         localScale = parent ? Unscale(scale, parent->WorldScale()) : scale;
+        localStale = true;
     }
     Invalidate();
     Notify(&Component::OnParentChanged);
@@ -130,27 +134,46 @@ std::vector<Transform*>& Transform::Siblings() const {
 }
 
 void Transform::Recompute() const {
-    localToWorld = Compose(localPosition, localRotation, localScale);
-    worldRotation = localRotation;
-    worldScale = localScale;
+    // Most recomputations follow a move of a parent, with the local values as they were.
+    if (std::exchange(localStale, false)) localMatrix = Compose(localPosition, localRotation, localScale);
     if (parent) {
-        localToWorld = parent->LocalToWorld() * localToWorld;
+        localToWorld = parent->LocalToWorld() * localMatrix;
         worldRotation = parent->worldRotation * localRotation;
         worldScale = parent->worldScale * localScale;
+    } else {
+        localToWorld = localMatrix;
+        worldRotation = localRotation;
+        worldScale = localScale;
     }
     stale = false;
+    ++version;
 }
 
 void Transform::Invalidate() {
+    if (stale) return;
     stale = true;
-    ++version;
     for (Transform* child : children) child->Invalidate();
 }
 
 void Transform::Notify(void (Component::*hook)()) {
     // By index: a watcher may add components or children.
     for (size_t i = 0; i < watchers.size(); ++i) (watchers[i]->*hook)();
-    for (size_t i = 0; i < children.size(); ++i) children[i]->Notify(hook);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i]->watchersBelow) children[i]->Notify(hook);
+}
+
+void Transform::Watch(Component& watcher) {
+    if (std::ranges::find(watchers, &watcher) != watchers.end()) return;
+    watchers.push_back(&watcher);
+    CountWatchers(1);
+}
+
+void Transform::Unwatch(Component& watcher) {
+    if (std::erase(watchers, &watcher)) CountWatchers(-1);
+}
+
+void Transform::CountWatchers(int delta) {
+    for (Transform* at = this; at; at = at->parent) at->watchersBelow += delta;
 }
 
 }  // namespace Engine

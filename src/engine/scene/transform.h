@@ -56,7 +56,10 @@ public:
     Vector3 InverseTransformDirection(Vector3 world) const { return Inverse(Rotation()) * world; }
 
     /// Changes whenever the world pose may have changed.
-    uint32_t Version() const { return version; }
+    uint32_t Version() const {
+        if (stale) Recompute();
+        return version;
+    }
 
     Transform* Parent() const { return parent; }
     Transform& Root();
@@ -94,6 +97,10 @@ private:
     void Recompute() const;
     void Invalidate();
     void Notify(void (Component::*hook)());
+    void Watch(Component& watcher);
+    void Unwatch(Component& watcher);
+    /// Adds to the count of watchers below each transform from this one up to the root.
+    void CountWatchers(int delta);
 
     Vector3 localPosition = Axis::zero;
     Quaternion localRotation = noRotation;
@@ -101,9 +108,13 @@ private:
     Transform* parent = nullptr;
     std::vector<Transform*> children;
     std::vector<Component*> watchers;
-    uint32_t version = 1;
+    int watchersBelow = 0;  ///< Watchers of this transform and of all below it, so that a change skips the rest.
 
+    /// A stale transform has only stale ones below it, so invalidating it again has nothing to do.
     mutable bool stale = true;
+    mutable uint32_t version = 1;    ///< Moves on with each recomputation, which follows every invalidation.
+    mutable bool localStale = true;  ///< The local values have changed since `localMatrix` was made of them.
+    mutable Matrix4 localMatrix{1};
     mutable Matrix4 localToWorld{1};
     mutable Quaternion worldRotation = noRotation;
     mutable Vector3 worldScale = Axis::one;

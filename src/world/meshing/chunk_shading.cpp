@@ -1,6 +1,7 @@
 #include "world/meshing/chunk_shading.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/render/mesh.h"
 #include "world/chunks/world.h"
@@ -55,7 +56,13 @@ float Mottle(glm::ivec3 corner) {
 }
 
 float Mottle(Vector3 worldPoint) {
-    return Mottle(glm::ivec3(glm::floor(worldPoint + 0.75f)));
+    // Rounded down through whole numbers, which is exact in the world's range and cheaper than `floor`.
+    const auto down = [](float at) {
+        const int truncated = static_cast<int>(at);
+        return static_cast<float>(truncated) > at ? truncated - 1 : truncated;
+    };
+    const Vector3 shifted = worldPoint + 0.75f;
+    return Mottle(glm::ivec3(down(shifted.x), down(shifted.y), down(shifted.z)));
 }
 
 /// What darkens a vertex: the cubes that crowd it in front of its face, the corners that have no cube behind them,
@@ -74,27 +81,52 @@ float ShadeOf(SCrowd crowd, float torchLight) {
            (1.f - shadow);
 }
 
-/// Looks at the four cells that touch the vertex in front of its face, and at the four behind it.
-SCrowd CrowdAt(const Surroundings& around, Vector3 vertex, Vector3 normal) {
-    const Vector3 leaning = glm::abs(normal);
-    const int axis = leaning.x > 0.99f ? 0 : leaning.z > 0.99f ? 2 : 1;
-    const bool isSquare = leaning[axis] > 0.99f;  // Plants and ramps take shadows only.
+/// Looks at the four cells that touch the vertex in front of its face, and at the four behind it. The face looks
+/// along `Axis`; its corners lie across it, on the two other axes.
+template <int Axis>
+SCrowd CrowdAlong(const Surroundings& around, Vector3 vertex, Vector3 normal, bool isSquare) {
+    constexpr int kFirst = (Axis + 1) % 3, kSecond = (Axis + 2) % 3;
+    // The corners' points share their coordinates in pairs: each is turned into a cell once.
+    const float across[2][2] = {{vertex[kFirst] + -0.2f, vertex[kFirst] + 0.2f},
+                                {vertex[kSecond] + -0.2f, vertex[kSecond] + 0.2f}};
+    const auto cellOf = [](float at) { return static_cast<int>(glm::clamp(at + 1.5f, 0.f, kSize + 1.f)); };
+    const auto bitsAt = [&](int along, int first, int second) {
+        int cell[3];
+        cell[Axis] = along;
+        cell[kFirst] = first;
+        cell[kSecond] = second;
+        return around.columns[cell[0]][cell[2]] >> (cell[1] - 1 + kSize);
+    };
+
+    const Vector3 ahead = (isSquare ? normal : Engine::Axis::up) * 0.2f;
+    const int frontAlong = cellOf(vertex[Axis] + ahead[Axis]);
+    const int frontFirst[2] = {cellOf(across[0][0] + ahead[kFirst]), cellOf(across[0][1] + ahead[kFirst])};
+    const int frontSecond[2] = {cellOf(across[1][0] + ahead[kSecond]), cellOf(across[1][1] + ahead[kSecond])};
+    const Vector3 behind = normal * 0.2f;
 
     SCrowd crowd;
     for (int corner = 0; corner < 4; ++corner) {
-        Vector3 point = vertex;
-        point[(axis + 1) % 3] += corner & 1 ? 0.2f : -0.2f;
-        point[(axis + 2) % 3] += corner & 2 ? 0.2f : -0.2f;
-        const std::uint32_t front = around.UpFrom(point + (isSquare ? normal : Engine::Axis::up) * 0.2f);
+        const int first = corner & 1, second = corner >> 1;
+        const std::uint32_t front = bitsAt(frontAlong, frontFirst[first], frontSecond[second]);
         if (front & kCover) ++crowd.covered;
         if (!isSquare) continue;
         if (front & 1) {
             ++crowd.crowding;
-        } else if (!(around.UpFrom(point - normal * 0.2f) & 1)) {
+        } else if (!(bitsAt(cellOf(vertex[Axis] - behind[Axis]), cellOf(across[0][first] - behind[kFirst]),
+                            cellOf(across[1][second] - behind[kSecond])) &
+                     1)) {
             ++crowd.missing;
         }
     }
     return crowd;
+}
+
+SCrowd CrowdAt(const Surroundings& around, Vector3 vertex, Vector3 normal) {
+    const Vector3 leaning = glm::abs(normal);
+    // Plants and ramps lean toward no axis, and take shadows only.
+    if (leaning.x > 0.99f) return CrowdAlong<0>(around, vertex, normal, true);
+    if (leaning.z > 0.99f) return CrowdAlong<2>(around, vertex, normal, true);
+    return CrowdAlong<1>(around, vertex, normal, leaning.y > 0.99f);
 }
 
 /// A corner of the cell grid on a face that looks straight along an axis, which most vertices are: the cells around
@@ -125,34 +157,53 @@ std::optional<SGridCorner> GridCornerOf(Vector3 vertex, Vector3 normal) {
     return found;
 }
 
-/// What `CrowdAt` found for each corner of the grid and facing during one painting: a corner is shared by the four
-/// faces that meet there.
-class CrowdMemo {
+/// What `CrowdAt` found for each corner of the grid and facing during one painting, and the colour of the last vertex
+/// painted there: a corner is shared by the four faces that meet there, which mostly have the same light.
+class CornerMemo {
 public:
-    CrowdMemo() {
+    CornerMemo() {
         // A painting marks its entries with its number; the numbers start again before they overflow the mark.
         static thread_local std::uint32_t paintings = 0;
         if (++paintings == 1u << 23) paintings = 1;
         painting = paintings;
-        if (painting == 1) Found().fill(0);
+        if (painting == 1) Found().fill({});
     }
 
-    template <class Count>
-    SCrowd Of(const SGridCorner& at, Count count) {
+    /// `count()` gives the crowd at the corner, `paint(crowd)` the colour of a vertex there in the given light.
+    template <class Count, class Paint>
+    Engine::Color ColorOf(const SGridCorner& at, float light, Count count, Paint paint) {
         for (const int corner : at.corner) {
-            if (corner < 0 || corner > kSize + 1) return count();
+            if (corner < 0 || corner > kSize + 1) return paint(count());
         }
         const int face = at.axis * 2 + at.facesUp;
-        std::uint32_t& entry = Found()[((at.corner[0] * 12 + at.corner[1]) * 12 + at.corner[2]) * 6 + face];
-        if (entry >> 9 == painting) return {int(entry & 7), int(entry >> 3 & 7), int(entry >> 6 & 7)};
+        SEntry& entry = Found()[((at.corner[0] * 12 + at.corner[1]) * 12 + at.corner[2]) * 6 + face];
+        const auto lightBits = std::bit_cast<std::uint32_t>(light);
+        if (entry.mark >> 9 == painting) {
+            if (entry.lightBits == lightBits) return entry.color;
+            const SCrowd crowd{int(entry.mark & 7), int(entry.mark >> 3 & 7), int(entry.mark >> 6 & 7)};
+            return Keep(entry, lightBits, paint(crowd));
+        }
         const SCrowd crowd = count();
-        entry = painting << 9 | static_cast<std::uint32_t>(crowd.crowding | crowd.missing << 3 | crowd.covered << 6);
-        return crowd;
+        entry.mark =
+            painting << 9 | static_cast<std::uint32_t>(crowd.crowding | crowd.missing << 3 | crowd.covered << 6);
+        return Keep(entry, lightBits, paint(crowd));
     }
 
 private:
-    static std::array<std::uint32_t, 12 * 12 * 12 * 6>& Found() {
-        static thread_local std::array<std::uint32_t, 12 * 12 * 12 * 6> found;
+    struct SEntry {
+        std::uint32_t mark = 0;  ///< The painting, then the crowd in three bits each.
+        std::uint32_t lightBits = 0;
+        Engine::Color color;
+    };
+
+    static Engine::Color Keep(SEntry& entry, std::uint32_t lightBits, Engine::Color color) {
+        entry.lightBits = lightBits;
+        entry.color = color;
+        return color;
+    }
+
+    static std::array<SEntry, 12 * 12 * 12 * 6>& Found() {
+        static thread_local std::array<SEntry, 12 * 12 * 12 * 6> found;
         return found;
     }
 
@@ -368,7 +419,12 @@ void CChunkShading::Paint() {
     };
 
     const glm::ivec3 chunkOrigin(chunk->position.x, chunk->position.y, chunk->position.z);
-    CrowdMemo memo;
+    CornerMemo memo;
+    const auto colorOf = [](SCrowd crowd, float light, float mottling) {
+        const float shade = std::min(ShadeOf(crowd, light) * mottling, 1.f);
+        // Shade is lit by the sky alone, and so a little blue; edges come out a little yellow.
+        return Engine::Color{shade, Engine::Lerp(shade, kPlainShade, 0.08f), Engine::Lerp(shade, kPlainShade, 0.28f)};
+    };
     std::vector<Engine::Color> colors(vertexCount);
     for (std::size_t i = 0; i < colors.size(); ++i) {
         const Vector3 vertex = mesh->Vertices()[i];
@@ -378,19 +434,18 @@ void CChunkShading::Paint() {
         }
         if (IsTorch(*mesh, i)) continue;
         const Vector3 normal = mesh->Normals()[i];
-        float mottling;
-        SCrowd crowd;
+        const float light = mesh->LightUvs()[i].x;
         if (const std::optional<SGridCorner> corner = GridCornerOf(vertex, normal)) {
-            mottling = 1.f - kMottling * Mottle(chunkOrigin +
-                                                glm::ivec3(corner->corner[0], corner->corner[1], corner->corner[2]));
-            crowd = memo.Of(*corner, [&] { return CrowdAt(around, *corner); });
+            colors[i] = memo.ColorOf(
+                *corner, light, [&] { return CrowdAt(around, *corner); },
+                [&](SCrowd crowd) {
+                    const glm::ivec3 cell(corner->corner[0], corner->corner[1], corner->corner[2]);
+                    return colorOf(crowd, light, 1.f - kMottling * Mottle(chunkOrigin + cell));
+                });
         } else {
-            mottling = 1.f - kMottling * Mottle(chunk->position.ToVector3() + vertex);
-            crowd = CrowdAt(around, vertex, normal);
+            colors[i] = colorOf(CrowdAt(around, vertex, normal), light,
+                                1.f - kMottling * Mottle(chunk->position.ToVector3() + vertex));
         }
-        const float shade = std::min(ShadeOf(crowd, mesh->LightUvs()[i].x) * mottling, 1.f);
-        // Shade is lit by the sky alone, and so a little blue; edges come out a little yellow.
-        colors[i] = {shade, Engine::Lerp(shade, kPlainShade, 0.08f), Engine::Lerp(shade, kPlainShade, 0.28f)};
     }
     // Most changes next door are too far off to show, and then the mesh need not go to the device again.
     if (colors != mesh->Colors()) mesh->SetColors(colors);

@@ -1,5 +1,10 @@
 #include "engine/animation/animator.h"
 
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "support/app_test.h"
 
 namespace Engine {
@@ -8,6 +13,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Testing::IsNear;
+
+/// The bits of a vector, which must match where results are to be the same to the last digit.
+template <class T>
+std::array<std::uint32_t, sizeof(T) / 4> Bits(T value) {
+    return std::bit_cast<std::array<std::uint32_t, sizeof(T) / 4>>(value);
+}
 
 struct EventLog : Component, AnimationEventListener {
     std::vector<std::string> events;
@@ -149,6 +160,47 @@ TEST_F(AnimatorTest, EventThatHidesTheObjectEndsTheClipAndReuseStartsAfresh) {
     RunFrames(1);
     EXPECT_THAT(log->events, IsEmpty());
     EXPECT_THAT(arm->LocalPosition(), IsNear(Vector3(0, 1, 0), 1e-4f));
+}
+
+TEST(AnimationTrack, ASearchFromAnyKeyFindsWhatTheFullSearchFinds) {
+    const AnimationTrack track{
+        .keys = {{0.f, {1, 0, 0}}, {0.5f, {3, -2, 0}}, {0.5f, {4, 1, 2}}, {1.f, {-1, 6, 3}}, {2.f, {0, 0, 8}}},
+        .interpolation = Interpolation::Smooth};
+    const float times[] = {-1.f, 0.f, 0.2f, 0.5f, 0.7f, 1.f, 1.9f, 2.f, 3.f, 0.3f, NAN};
+    for (const float time : times) {
+        const Vector3 expected = track.Sample(time);
+        for (std::size_t start = 0; start <= track.keys.size() + 2; ++start) {
+            std::size_t next = start;
+            const Vector3 found = track.Sample(time, next);
+            EXPECT_EQ(Bits(found), Bits(expected)) << "at " << time << " from key " << start;
+            EXPECT_EQ(next, static_cast<std::size_t>(
+                                std::ranges::upper_bound(track.keys, time, {}, &Keyframe<Vector3>::time) -
+                                track.keys.begin()));
+        }
+    }
+}
+
+TEST_F(AnimatorTest, TurnsFollowTheirKeysThroughHoldsAndCuts) {
+    AnimationClip turn{.length = 2.f}, back;
+    turn.Rotation("Arm", {{0.f, {0, 0, 0}}, {0.5f, {0, 90, 0}}, {1.5f, {0, 90, 0}}, {2.f, {30, 0, 0}}},
+                  Interpolation::Linear);
+    back.Rotation("Arm", {{0.f, {0, 45, 0}}});
+    auto turning = std::make_shared<AnimatorController>();
+    turning->AddState("Turn", turn);
+    turning->AddState("Back", back);
+    animator->SetController(turning);
+
+    const std::pair<int, Vector3> expected[] = {{4, {0, 45, 0}},   {8, {0, 90, 0}},  {16, {0, 90, 0}}, {24, {0, 90, 0}},
+                                                {28, {15, 45, 0}}, {32, {30, 0, 0}}, {40, {30, 0, 0}}};
+    int frame = 0;
+    for (const auto& [at, angles] : expected) {
+        RunFrames(at - std::exchange(frame, at));
+        EXPECT_THAT(arm->Forward(), IsNear(Euler(angles) * Axis::forward, 1e-5f)) << "frame " << at;
+    }
+    animator->Play("Back");
+    EXPECT_THAT(arm->Forward(), IsNear(Euler(0, 45, 0) * Axis::forward, 1e-5f));
+    animator->Play("Turn", 0.5f);
+    EXPECT_THAT(arm->Forward(), IsNear(Euler(0, 90, 0) * Axis::forward, 1e-5f));
 }
 
 }  // namespace

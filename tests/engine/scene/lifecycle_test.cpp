@@ -124,6 +124,59 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndFollowsTheParentsActivity) {
     EXPECT_FALSE(child.IsActiveAndEnabled());
 }
 
+/// Counts the moves that it hears of.
+class MoveCounter : public Component {
+public:
+    MoveCounter() { WatchTransform(); }
+    void OnTransformChanged() override { ++moves; }
+
+    int moves = 0;
+};
+
+TEST_F(Lifecycle, MovesReachTheWatchersBelowAndTheWorldPoseFollowsEveryParent) {
+    SceneObject &first = SceneObject::Create("first"), &second = SceneObject::Create("second");
+    SceneObject& middle = first.AddChild("middle");
+    SceneObject& leaf = middle.AddChild("leaf", {0, 0, 1});
+    SceneObject& bare = first.AddChild("bare");
+    const Ref<MoveCounter> counter = leaf.AddComponent<MoveCounter>();
+    const auto moves = [&] { return std::exchange(counter->moves, 0); };
+
+    first.transform->SetLocalPosition({1, 0, 0});
+    bare.transform->SetLocalPosition({0, 5, 0});
+    EXPECT_EQ(moves(), 1);
+    EXPECT_EQ(leaf.transform->Position(), Vector3(1, 0, 1));
+
+    // Moved twice before anyone looks, and looked at only from below.
+    const uint32_t version = leaf.transform->Version();
+    EXPECT_EQ(leaf.transform->Version(), version);
+    first.transform->SetLocalPosition({2, 0, 0});
+    middle.transform->SetLocalPosition({0, 1, 0});
+    first.transform->SetLocalPosition({3, 0, 0});
+    EXPECT_NE(leaf.transform->Version(), version);
+    EXPECT_EQ(leaf.transform->Position(), Vector3(3, 1, 1));
+    EXPECT_EQ(moves(), 3);
+
+    middle.transform->SetParent(second.transform, false);
+    EXPECT_EQ(moves(), 1);
+    first.transform->SetLocalPosition({4, 0, 0});
+    second.transform->SetLocalPosition({0, 0, 7});
+    EXPECT_EQ(moves(), 1);
+    EXPECT_EQ(leaf.transform->Position(), Vector3(0, 1, 8));
+    leaf.transform->SetParent(first.transform);
+    EXPECT_THAT(leaf.transform->Position(), Testing::IsNear(Vector3(0, 1, 8), 1e-5f));
+    EXPECT_EQ(moves(), 1);
+
+    counter->Destroy();
+    RunFrames();
+    first.transform->SetLocalPosition({5, 0, 0});
+    leaf.AddComponent<MoveCounter>();
+    second.transform->SetLocalPosition({0, 0, 9});
+    EXPECT_EQ(counter.Get(), nullptr);
+    EXPECT_EQ(leaf.GetComponent<MoveCounter>()->moves, 0);
+    first.transform->SetLocalPosition({6, 0, 0});
+    EXPECT_EQ(leaf.GetComponent<MoveCounter>()->moves, 1);
+}
+
 TEST_F(Lifecycle, TweensOutliveDeactivationAndCancelledOnesNeverComplete) {
     SceneObject& object = SceneObject::Create("mover");
     Tween::MoveLocal(object, {4, 0, 0}, 1).OnComplete([&] { trace.push_back("moved"); });
