@@ -53,6 +53,9 @@ void Collider::OnDisable() {
 void Collider::OnTransformChanged() {
     ShapeChanged();
 }
+void Collider::OnParentChanged() {
+    proxy->bodyAboveVersion = 0;  // It may now belong to another body.
+}
 void Collider::OnLayerChanged() {
     ShapeChanged();
 }

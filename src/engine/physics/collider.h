@@ -38,6 +38,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformChanged() override;
+    void OnParentChanged() override;
     void OnLayerChanged() override;
 
     /// To be called after any change of the shape.

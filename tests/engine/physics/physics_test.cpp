@@ -139,6 +139,30 @@ TEST_F(PhysicsTest, QueriesFilterAndAHitNamesColliderAndBody) {
     EXPECT_EQ(Physics::OverlapSphere({}, 50, buffer).size(), 2u);
 }
 
+TEST_F(PhysicsTest, AColliderBelongsToTheNearestBodyAboveItAsBodiesAndParentsChange) {
+    Rigidbody &outer = MakeCreature({0, 0, 0}), &other = MakeCreature({5, 0, 0});
+    SceneObject& middle = outer.object->AddChild("Middle");
+    const SphereCollider& part = middle.AddChild("Part").AddComponent<SphereCollider>();
+    Rigidbody& inner = middle.AddComponent<Rigidbody>();
+    inner.SetEnabled(false);
+    const std::pair<std::function<void()>, Rigidbody*> changes[] = {
+        {[] {}, &outer},
+        {[&] { inner.SetEnabled(true); }, &inner},
+        {[&] { inner.SetEnabled(false); }, &outer},
+        {[&] { middle.transform->SetParent(other.transform); }, &other},
+        {[&] { middle.transform->SetParent(nullptr); }, nullptr},
+        {[&] { middle.transform->SetParent(outer.transform); }, &outer},
+        {[&] { outer.SetEnabled(false); }, nullptr},
+    };
+    int step = 0;
+    for (const auto& [change, body] : changes) {
+        change();
+        EXPECT_EQ(part.AttachedBody(), body) << step;
+        RunFrames(1);
+        EXPECT_EQ(part.AttachedBody(), body) << step++;
+    }
+}
+
 TEST_F(PhysicsTest, ATriggerMovedByItsTransformReportsEachKindOfColliderOnce) {
     Make("Box", {3, 0, 0});
     Make("Zone", {6, 0, 0}).SetTrigger(true);

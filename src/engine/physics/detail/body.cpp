@@ -36,12 +36,14 @@ std::span<const Proxy* const> Body::Parts() {
 }
 
 void Body::Step(double seconds) {
-    Mover mover(World::Get(), Parts());
+    // Whether a character's collider belongs to the body is only known once the world is up to date.
+    World::Get().Refresh();
     const btVector3 pushed = std::exchange(acceleration, Zero);
     if (IsKinematic()) {
         owner.velocity = owner.angularVelocity = Vector3(0.f);
         return;
     }
+    Mover mover(World::Get(), Parts());
 
     btVector3 velocity = ToBullet(owner.velocity) + pushed * seconds;
     if (owner.useGravity) velocity += ToBullet(Physics::Gravity) * seconds;

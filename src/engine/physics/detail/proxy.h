@@ -66,6 +66,10 @@ struct Proxy {
     btDbvtNode* leaf = nullptr;
     int staleSlot = -1;
     int changedSlot = -1;
+    /// The body that the collider belongs to, as found when the world's bodies were in `bodyAboveVersion`. Zero when
+    /// the hierarchy above it has changed since.
+    Body* bodyAbove = nullptr;
+    std::uint64_t bodyAboveVersion = 0;
 };
 
 }  // namespace Engine::Collide

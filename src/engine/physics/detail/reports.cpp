@@ -53,14 +53,18 @@ void Reports::Deliver() {
     std::erase_if(touching, [&](const auto& entry) { return entry.second != step; });
     ++step;
 
+    // Listeners that cause new reports leave them for the next step. The lists keep their room from step to step.
+    std::vector<Report> reports = std::exchange(pending, std::move(spare));
     // Exits first: who passes from one volume into the next ends up inside.
-    std::vector<Report> reports = std::exchange(pending, {});
-    std::stable_partition(reports.begin(), reports.end(),
-                          [](const Report& report) { return report.kind == Kind::TriggerExit; });
-    for (const Report& report : reports) {
-        Tell(report, report.a, report.b, report.normal);
-        Tell(report, report.b, report.a, -report.normal);
+    for (const bool exits : {true, false}) {
+        for (const Report& report : reports) {
+            if ((report.kind == Kind::TriggerExit) != exits) continue;
+            Tell(report, report.a, report.b, report.normal);
+            Tell(report, report.b, report.a, -report.normal);
+        }
     }
+    reports.clear();
+    spare = std::move(reports);
 }
 
 void Reports::Tell(const Report& report, const Ref<Collider>& own, const Ref<Collider>& other, Vector3 normal) {

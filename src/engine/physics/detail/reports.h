@@ -43,6 +43,7 @@ private:
     std::map<Key, std::uint64_t> touching;  ///< With the step in which the two last touched.
     std::map<Key, Pair> overlapping;
     std::vector<Report> pending;
+    std::vector<Report> spare;  ///< Empty; the list that `pending` becomes after the next delivery.
 };
 
 }  // namespace Engine::Collide

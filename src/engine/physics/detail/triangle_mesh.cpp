@@ -1,7 +1,5 @@
 #include "engine/physics/detail/triangle_mesh.h"
 
-#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
@@ -9,33 +7,21 @@
 
 namespace Engine::Collide {
 
-/// Bullet's search tree over the turned and scaled triangles, relative to the mesh's origin.
-struct TriangleMesh::Tree {
-    explicit Tree(const TriangleMesh& mesh) : indices(mesh.indices) {
-        vertices.reserve(mesh.vertices.size());
-        for (Vector3 vertex : mesh.vertices) vertices.push_back(ToEngine(mesh.linear * ToBullet(vertex)));
-        if (mesh.linear.determinant() < 0) std::ranges::reverse(indices);  // A mirror image is wound the other way.
+namespace {
 
-        btIndexedMesh part;
-        part.m_numTriangles = static_cast<int>(indices.size() / 3);
-        part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
-        part.m_triangleIndexStride = 3 * sizeof(int);
-        part.m_numVertices = static_cast<int>(vertices.size());
-        part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices.data());
-        part.m_vertexStride = sizeof(Vector3);
-        part.m_vertexType = PHY_FLOAT;
-        triangles.addIndexedMesh(part);
+TriangleTree Build(const TriangleMesh& mesh, const btMatrix3x3& linear, const btVector3& origin,
+                   std::vector<Vector3>& vertices, std::vector<int>& indices) {
+    vertices.reserve(mesh.Vertices().size());
+    for (Vector3 vertex : mesh.Vertices()) vertices.push_back(ToEngine(linear * ToBullet(vertex)));
+    if (linear.determinant() < 0) std::ranges::reverse(indices);  // A mirror image is wound the other way.
+    const Extent box = mesh.Bounds();
+    return TriangleTree(vertices, indices, box.min - origin, box.max - origin);
+}
 
-        const Extent box = mesh.Bounds();
-        triangles.setPremadeAabb(box.min - mesh.origin, box.max - mesh.origin);
-        shape.emplace(&triangles, true);
-    }
+}  // namespace
 
-    std::vector<Vector3> vertices;
-    std::vector<int> indices;
-    btTriangleIndexVertexArray triangles;
-    std::optional<btBvhTriangleMeshShape> shape;
-};
+TriangleMesh::Tree::Tree(const TriangleMesh& mesh)
+    : indices(mesh.indices), bvh(Build(mesh, mesh.linear, mesh.origin, vertices, indices)) {}
 
 TriangleMesh::TriangleMesh() = default;
 TriangleMesh::~TriangleMesh() = default;
@@ -67,21 +53,9 @@ Extent TriangleMesh::Bounds() const {
     return Convex{origin + linear * localBox.center, localBox.half, 0, linear}.Bounds();
 }
 
-btBvhTriangleMeshShape& TriangleMesh::Shape() const {
+const TriangleMesh::Tree& TriangleMesh::Searchable() const {
     if (!tree) tree = std::make_unique<Tree>(*this);
-    return *tree->shape;
-}
-
-// The shape's own search fetches every triangle through the mesh interface's virtual calls; this one reads the tree's
-// arrays directly, and visits the same leaves in the same order.
-void TriangleMesh::Search(const Extent& box, btNodeOverlapCallback& callback) const {
-    if (!indices.empty())
-        Shape().getOptimizedBvh()->reportAabbOverlappingNodex(&callback, box.min - origin, box.max - origin);
-}
-
-void TriangleMesh::GetCorners(int triangle, btVector3 (&corners)[3]) const {
-    const int* corner = tree->indices.data() + 3 * static_cast<std::ptrdiff_t>(triangle);
-    for (int i = 0; i < 3; ++i) corners[i] = ToBullet(tree->vertices[corner[i]]);
+    return *tree;
 }
 
 std::optional<Impact> TriangleMesh::Raycast(const btVector3& from, const Path& path) const {
@@ -93,11 +67,25 @@ std::optional<Impact> TriangleMesh::Raycast(const btVector3& from, const Path& p
         }
         std::optional<btVector3> normal;
     };
+    // Hands the ray each triangle of a leaf that it passes, as a mesh shape of Bullet's would.
+    struct Leaves : btNodeOverlapCallback {
+        Leaves(Nearest& ray, const TriangleMesh& triangles) : nearest(ray), mesh(triangles) {}
+        void processNode(int part, int triangle) override {
+            const Tree& found = *mesh.tree;
+            const int* corner = found.indices.data() + 3 * static_cast<std::ptrdiff_t>(triangle);
+            btVector3 corners[3];
+            for (int i = 0; i < 3; ++i) corners[i] = ToBullet(found.vertices[corner[i]]);
+            nearest.processTriangle(corners, part, triangle);
+        }
+        Nearest& nearest;
+        const TriangleMesh& mesh;
+    };
 
     if (indices.empty() || path.length <= 0) return std::nullopt;
     const btVector3 start = from - origin, end = start + path.direction * path.length;
     Nearest nearest(start, end, btTriangleRaycastCallback::kF_FilterBackfaces);
-    Shape().performRaycast(&nearest, start, end);
+    Leaves leaves(nearest, *this);
+    Searchable().bvh.reportRayOverlappingNodex(&leaves, start, end);
     if (!nearest.normal) return std::nullopt;
     const double distance = nearest.m_hitFraction * path.length;
     return Impact{from + path.direction * distance, *nearest.normal, distance};

@@ -130,22 +130,31 @@ void World::Attach(Proxy& proxy, Body* body) {
     if (body) body->colliders.push_back(&proxy);
 }
 
-Body* World::BodyAbove(const Proxy& proxy) const {
+Body* World::BodyAbove(Proxy& proxy) const {
+    // Most colliders that are placed again have only moved: the walk up the hierarchy is done once.
+    if (proxy.bodyAboveVersion == bodiesVersion) return proxy.bodyAbove;
+    proxy.bodyAbove = nullptr;
     for (const Transform* node = proxy.collider.transform; node; node = node->Parent()) {
-        if (const auto found = bodyOfObject.find(node->object); found != bodyOfObject.end()) return found->second;
+        if (const auto found = bodyOfObject.find(node->object); found != bodyOfObject.end()) {
+            proxy.bodyAbove = found->second;
+            break;
+        }
     }
-    return nullptr;
+    proxy.bodyAboveVersion = bodiesVersion;
+    return proxy.bodyAbove;
 }
 
 void World::Add(Body& body) {
     bodies.push_back(&body);
     bodyOfObject[body.owner.object] = &body;
+    ++bodiesVersion;
     for (Collider* collider : body.owner.object->GetComponentsInChildren<Collider>()) Invalidate(*collider->proxy);
 }
 
 void World::Remove(Body& body) {
     std::erase(bodies, &body);
     bodyOfObject.erase(body.owner.object);
+    ++bodiesVersion;
     for (Proxy* proxy : std::exchange(body.colliders, {})) {
         proxy->body = nullptr;
         Invalidate(*proxy);

@@ -118,7 +118,7 @@ private:
 
     void PutInTree(Proxy& proxy);
     void Attach(Proxy& proxy, Body* body);
-    Body* BodyAbove(const Proxy& proxy) const;
+    Body* BodyAbove(Proxy& proxy) const;
 
     btDbvt solids, triggers;
     int insertions = 0;                     ///< Into `solids` since it was last balanced.
@@ -126,6 +126,7 @@ private:
     ProxySet changed{&Proxy::changedSlot};  ///< To be tested for trigger pairs in the next step.
     std::vector<Body*> bodies;
     std::unordered_map<const SceneObject*, Body*> bodyOfObject;
+    std::uint64_t bodiesVersion = 1;  ///< Rises whenever a body comes or goes.
     std::vector<Candidate> candidates;
     btAlignedObjectArray<const btDbvtNode*> searchStack;
 };
