@@ -356,6 +356,13 @@ void CChunkShading::OnMeshed(bool isFirstSinceInit) {
     Paint();
 }
 
+void CChunkShading::Release() {
+    meshedTriangles = std::vector<int>();
+    faceColumns = std::vector<int>();
+    buried = std::vector<bool>();
+    paintedAround.reset();
+}
+
 void CChunkShading::PaintSoon() {
     if (IsEnabled() || !chunk->visible) return;
     SetEnabled(true);

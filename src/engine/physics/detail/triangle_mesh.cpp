@@ -32,8 +32,14 @@ void TriangleMesh::Set(std::span<const Vector3> newVertices, std::span<const int
         throw std::invalid_argument("a mesh collider's indices do not describe triangles of its vertices");
     }
     tree.reset();
-    vertices.assign(newVertices.begin(), newVertices.end());
-    indices.assign(newIndices.begin(), newIndices.end());
+    if (newVertices.empty() && newIndices.empty()) {
+        // Let go of the storage too: an owner that is put aside, as a pooled chunk is, would keep it for nothing.
+        vertices = std::vector<Vector3>();
+        indices = std::vector<int>();
+    } else {
+        vertices.assign(newVertices.begin(), newVertices.end());
+        indices.assign(newIndices.begin(), newIndices.end());
+    }
 
     Vector3 low = vertices.empty() ? Vector3(0.f) : vertices.front(), high = low;
     for (Vector3 vertex : vertices) {
