@@ -197,7 +197,9 @@ void WindowWalk(benchmark::State& state) {
     state.counters["p99_work_ms"] = Percentile(run.wholeWork, 99);
 }
 
-/// The heap after the first and the last of 5 km, and then after the 5th and the 20th load of that world.
+/// The heap after 1, 5 and 10 km, and then after the 5th and the 20th load of that world. Each figure of the walk is
+/// taken once the world has caught up with it, since the chunks loaded and queued at one moment or another differ by
+/// tens of megabytes; beside it stand the chunks loaded and those waiting in the pool.
 void Memory(benchmark::State& state) {
     const auto heapMegabytes = [] {
         return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20);
@@ -205,14 +207,30 @@ void Memory(benchmark::State& state) {
     for (auto _ : state) {
         TimedApp run;
         run.EnterWorld(30);
-        for (int decimetres = 1; decimetres <= 50'000; ++decimetres) {
+        const CWorld& world = *Game().world;
+        const auto hover = [&](int decimetres) {
             if (Game().paused()) Game().menuManager->CloseCurrentMenu();
             Game().playerTransform->SetPosition({0, 45, static_cast<float>(decimetres) / 10});
             Game().playerManager->Freeze();
             run.RunFrames();
-            if (decimetres == 10'000) state.counters["1km_MB"] = heapMegabytes();
+            // Offscreen the driver lets go of what a drawn frame used only once that frame has been finished, which in
+            // a window the buffer swap brings about; unfinished, it kept tens of megabytes more after 10 km.
+            Graphics::Finish();
+        };
+        const auto measure = [&](int decimetres) {
+            // A second for the chunks left behind to go back to the pool, then as long as the queues take.
+            for (int frame = 0; frame < framesPerSecond || (world.HasPendingWork() && frame < 20 * framesPerSecond);
+                 ++frame)
+                hover(decimetres);
+            const std::string at = fmt::format("{}km_", decimetres / 10'000);
+            state.counters[at + "MB"] = heapMegabytes();
+            state.counters[at + "chunks"] = static_cast<double>(world.currentChunks.size());
+            state.counters[at + "pooled"] = world.chunkRecycler->UnusedChunks();
+        };
+        for (int decimetres = 1; decimetres <= 100'000; ++decimetres) {
+            hover(decimetres);
+            if (decimetres == 10'000 || decimetres % 50'000 == 0) measure(decimetres);
         }
-        state.counters["5km_MB"] = heapMegabytes();
 
         for (int load = 1; load <= 20; ++load) {
             Game().GoToMainMenu();

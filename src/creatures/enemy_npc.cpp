@@ -1,5 +1,6 @@
 #include "creatures/enemy_npc.h"
 
+#include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "player/hand/hand_item_controller.h"
 #include "player/physics_extensions.h"
@@ -71,25 +72,50 @@ Vector3 CEnemyNpc::GetPlayerDirection(bool pNpcFront) const {
     return Game().playerManager->BottomPosition() - (pNpcFront ? FrontBottomPosition() : Position());
 }
 
+bool CEnemyNpc::IsPlayerSurelyBeyond(Vector3 point, float reach) const {
+    constexpr float margin = .1f;  // Metres: more than any rounding of the query's own test.
+    // The player's capsule is all that lies on the player's layer, and all of the player that a ray can meet.
+    const Collider& capsule = Game().playerManager->object->Require<CharacterController>();
+    const Vector3 nearest = capsule.GetBounds().ClosestPoint(point);
+    const float farthest = reach + margin;
+    if (SqrLength(nearest - point) <= farthest * farthest) return false;
+
+    // The query left out would have brought the physics world up to date here, and so must this: the order in which
+    // moved colliders enter its search tree decides ties in later sweeps.
+    capsule.AttachedBody();
+    return true;
+}
+
 bool CEnemyNpc::HaveDirectRayToPlayer(float maxAngle, float maxDistance) const {
-    RaycastHit hit;
-    return HaveDirectRayToPlayer(maxAngle, maxDistance, hit);
+    return SeesPlayer(maxAngle, maxDistance, nullptr);
 }
 
 bool CEnemyNpc::HaveDirectRayToPlayer(float maxAngle, float maxDistance, RaycastHit& hit) const {
-    hit = {};
+    return SeesPlayer(maxAngle, maxDistance, &hit);
+}
+
+bool CEnemyNpc::SeesPlayer(float maxAngle, float maxDistance, RaycastHit* met) const {
+    RaycastHit hit;
+    const auto answer = [&](bool sees) {
+        if (met) *met = hit;
+        return sees;
+    };
     const Vector3 direction = GetPlayerDirection(false);
     // This is a sine on the scale of degrees. It never passes 57.3, so a wider limit lets the enemy see all round.
-    if (Cross(transform->Forward(), Normalized(direction)).y * radiansToDegrees >= maxAngle) return false;
+    if (Cross(transform->Forward(), Normalized(direction)).y * radiansToDegrees >= maxAngle) return answer(false);
 
+    const Vector3 eyes = CenterPosition() + playerRayOffset;
+    // Rays that cannot reach the player are cast only for a caller who wants to know what they meet.
+    const bool castsRays = maxDistance > 0.f && Length(direction) >= 1e-3f;
+    if (!met && castsRays && IsPlayerSurelyBeyond(eyes, maxDistance + eyeSpacing)) return false;
     for (const float side : {eyeSpacing, -eyeSpacing}) {
-        const auto met = Physics::Raycast(CenterPosition() + playerRayOffset + transform->Right() * side, direction,
-                                          maxDistance, {LayerMasks::Collidable, Triggers::Ignore});
-        const bool isPlayer = met && ExtensionForRaycastHit::IsPlayer(*met);
-        if (met && (isPlayer || !hit.collider)) hit = *met;
-        if (isPlayer) return true;
+        const auto found = Physics::Raycast(eyes + transform->Right() * side, direction, maxDistance,
+                                            {LayerMasks::Collidable, Triggers::Ignore});
+        const bool isPlayer = found && ExtensionForRaycastHit::IsPlayer(*found);
+        if (found && (isPlayer || !hit.collider)) hit = *found;
+        if (isPlayer) return answer(true);
     }
-    return false;
+    return answer(false);
 }
 
 bool CEnemyNpc::HaveDirectRayToPlayer(float maxAngle, float maxDistance, DamagedObjectInfo& info) const {
@@ -161,6 +187,7 @@ void CEnemyNpc::AttackingBehaviour() {
 
 void CEnemyNpc::CheckNpcReactions() {
     const auto isPlayerWithin = [this](float distance) {
+        if (IsPlayerSurelyBeyond(Position(), distance)) return false;
         return Physics::CheckSphere(Position(), distance, {LayerMasks::Player, Triggers::Hit});
     };
     if (!enabledToShout) {

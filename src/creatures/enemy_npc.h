@@ -98,6 +98,12 @@ protected:
 
 private:
     float NightFactor() const;
+    /// Whether the player lies farther than that many metres from the point, so that no sphere of that radius around
+    /// it, nor any ray of that length from it, can meet the player. False whenever that is not certain. It stands for
+    /// such a query, which is then left out.
+    bool IsPlayerSurelyBeyond(Engine::Vector3 point, float reach) const;
+    /// What `HaveDirectRayToPlayer` does; `met`, if given, gets what the rays met.
+    bool SeesPlayer(float maxAngle, float maxDistance, Engine::RaycastHit* met) const;
     bool CanReachPlayer() const;
     void AttackPlayer();
     /// Whether there is a living target; if not, the attack ends.

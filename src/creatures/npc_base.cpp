@@ -31,6 +31,9 @@ constexpr float spikeCooldown = 1.f;     // Seconds, as the three below.
 constexpr float fallTime = 1.f;
 constexpr float fadeTime = 3.f;
 constexpr float removalDelay = 1.f;
+// Metres around the player's eyes that a creature keeps clear: the near plane, the head's bob, and a step's walk of
+// either.
+constexpr float eyeClearance = .2f;
 
 }  // namespace
 
@@ -51,6 +54,12 @@ void CNpcBase::OnCreate() {
     body = object->Require<Rigidbody>();
     animator = object->GetComponent<Animator>();
     audioHandle = std::make_unique<CAudioHandle>(*object);
+
+    // Eyes farther than this from the feet are above, below or wide of every slice; the centimetre covers the rounding
+    // of the turn into the creature's own space.
+    const float widest = bodyReach.empty() ? 0.f : *std::ranges::max_element(bodyReach);
+    const float tallest = static_cast<float>(bodyReach.size()) * reachSlice;
+    eyesApart = std::hypot(widest + eyeClearance, tallest + eyeClearance) + .01f;
 }
 
 void CNpcBase::OnEnable() {
@@ -217,22 +226,23 @@ void CNpcBase::OnPhysicsStep() {
 }
 
 void CNpcBase::KeepOutOfPlayersView() {
-    // Metres around the eyes: the near plane, the head's bob, and a step's walk of either.
-    constexpr float clearance = .2f;
     if (bodyReach.empty() || !Alive()) return;
+
+    const Vector3 eyes = Game().playeraCamera3D->transform->Position();
+    const Vector3 fromFeet = eyes - Position();
+    if (SqrLength(fromFeet) >= eyesApart * eyesApart) return;
 
     // In the creature's own upright space, for a spider on a wall is upright to the wall.
     const Quaternion upright = transform->Rotation();
-    const Vector3 eyes = Game().playeraCamera3D->transform->Position();
-    const Vector3 local = Inverse(upright) * (eyes - Position());
-    const int lowest = std::max(0, FloorToInt((local.y - clearance) / reachSlice));
+    const Vector3 local = Inverse(upright) * fromFeet;
+    const int lowest = std::max(0, FloorToInt((local.y - eyeClearance) / reachSlice));
     const int highest =
-        std::min(static_cast<int>(bodyReach.size()) - 1, FloorToInt((local.y + clearance) / reachSlice));
+        std::min(static_cast<int>(bodyReach.size()) - 1, FloorToInt((local.y + eyeClearance) / reachSlice));
     if (lowest > highest) return;
     const float reach = *std::max_element(bodyReach.begin() + lowest, bodyReach.begin() + highest + 1);
 
     const Vector2 apart(-local.x, -local.z);
-    const float distance = Length(apart), least = reach + clearance;
+    const float distance = Length(apart), least = reach + eyeClearance;
     if (distance >= least) return;
 
     // The creature gives way, sliding along what is around it; where that holds it, the player gives the rest.

@@ -214,6 +214,8 @@ private:
     Engine::RoutineHandle isHitMaterialShownTimer;
     float aiTimer = 0.f;         ///< Seconds since the last tick.
     float aiUpdateTimer = 0.2f;  ///< Seconds between ticks.
+    /// Metres from its feet beyond which the player's eyes are clear of every part of it that `bodyReach` counts.
+    float eyesApart = 0.f;
 };
 
 }  // namespace Vornhold

@@ -145,6 +145,20 @@ TEST_F(Enemies, NoCreatureReachesThroughTheViewOfAPlayerWhoWalksIntoItAgainstAWa
     }
 }
 
+TEST_F(Enemies, OneThatHasShoutedShoutsAgainOnlyAfterBeingTenMetresFromThePlayersBody) {
+    // Metres from the player's middle: the body is 0.35 m wide of it, so the first is still within 10 m of the body.
+    for (const auto& [apart, rearmed] : {std::pair{10.2f, false}, {11.f, true}}) {
+        StandAt(Cell(0, 0, -6));
+        Player().transform->SetPosition(Player().transform->Position() + Axis::forward * (11.f - apart));
+        auto& zombie = Put<CEnemyNpc>(Type::Zombie, Cell(0, 0, 5), 0);
+        zombie.enabledToShout = false;
+        RunFor(.5f);
+        EXPECT_EQ(zombie.MovingState(), Standing) << apart;
+        EXPECT_EQ(zombie.enabledToShout, rearmed) << apart;
+        Reset();
+    }
+}
+
 TEST_F(Enemies, TheHeadingTurnsOntoACreatureThatIsNearlyAheadAndOnlyThen) {
     CNpcBase& zombie = Put(Type::Zombie, Cell(0, 0, 6));
     zombie.SetEnabled(false);

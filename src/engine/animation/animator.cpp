@@ -52,7 +52,8 @@ public:
         for (Slot& slot : slots) {
             const AnimationTrack* track = slot.tracks[state];
             const Channel channel = slot.first->channel;
-            if (!slot.target || (!track && channel == Channel::Float)) continue;
+            Transform* const target = slot.target;  // Looked up once: nothing below can end it before it is set.
+            if (!target || (!track && channel == Channel::Float)) continue;
 
             Value value = slot.rest;
             if (track) value.vector = slot.Sample(*track, seconds);
@@ -63,10 +64,10 @@ public:
             slot.current = value;
 
             switch (channel) {
-                case Channel::Position: slot.target->SetLocalPosition(value.vector); break;
-                case Channel::Rotation: slot.target->SetLocalRotation(value.rotation); break;
-                case Channel::Scale: slot.target->SetLocalScale(value.vector); break;
-                case Channel::Float: track->setter(*slot.target->object, value.vector.x); break;
+                case Channel::Position: target->SetLocalPosition(value.vector); break;
+                case Channel::Rotation: target->SetLocalRotation(value.rotation); break;
+                case Channel::Scale: target->SetLocalScale(value.vector); break;
+                case Channel::Float: track->setter(*target->object, value.vector.x); break;
             }
         }
     }

@@ -30,7 +30,11 @@ void DrawList::AddTriangles(std::span<const DrawVertex> newVertices, std::span<c
     if (newIndices.empty()) return;
     if (batches.empty() || batches.back().state != state) batches.push_back({state, static_cast<int>(indices.size())});
     batches.back().indexCount += static_cast<int>(newIndices.size());
-    for (int index : newIndices) indices.push_back(static_cast<std::uint32_t>(vertices.size() + index));
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const std::size_t at = indices.size();
+    indices.resize(at + newIndices.size());
+    for (std::size_t i = 0; i < newIndices.size(); ++i)
+        indices[at + i] = first + static_cast<std::uint32_t>(newIndices[i]);
     vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());
 }
 

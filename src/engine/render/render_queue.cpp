@@ -1,8 +1,9 @@
 #include "engine/render/render_queue.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <tuple>
+#include <cstring>
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -14,6 +15,8 @@ namespace {
 
 using Gpu::Uniform;
 
+static_assert(sizeof(DrawVertex) == 9 * sizeof(float), "draw vertices are compared as bits, so they have no padding");
+
 /// The first triangles are the nearest and fill most of the picture, so each further flush waits for twice as many.
 constexpr int trianglesBeforeFirstFlush = 3000;
 
@@ -24,6 +27,15 @@ const Material plainMaterial = [] {
     return material;
 }();
 
+/// A distance, which is never negative, orders as the bits of its float do; the index of the item breaks ties.
+std::uint64_t Nearest(float distance, int index) {
+    return std::uint64_t{std::bit_cast<std::uint32_t>(distance)} << 32 | static_cast<std::uint32_t>(index);
+}
+
+std::uint64_t Farthest(float distance, int index) {
+    return std::uint64_t{~std::bit_cast<std::uint32_t>(distance)} << 32 | static_cast<std::uint32_t>(index);
+}
+
 /// 0 for a point inside.
 float Gap(const Bounds& bounds, Vector3 point) {
     return glm::distance(bounds.ClosestPoint(point), point);
@@ -32,6 +44,14 @@ float Gap(const Bounds& bounds, Vector3 point) {
 }  // namespace
 
 const Gpu::MeshObject& ListStream::Upload(const DrawList& list) {
+    // Compared as bits, since the packed vertices are made from the bits.
+    const auto same = [](const auto& sent, const auto& now) {
+        return sent.size() == now.size() &&
+               (now.empty() || std::memcmp(sent.data(), now.data(), now.size() * sizeof(now[0])) == 0);
+    };
+    if (mesh.vertexArray && same(sentIndices, list.Indices()) && same(sentVertices, list.Vertices())) return mesh;
+    sentVertices = list.Vertices();
+    sentIndices = list.Indices();
     packed.resize(list.Vertices().size());
     for (std::size_t i = 0; i < packed.size(); ++i) {
         packed[i].position = list.Vertices()[i].position;
@@ -101,15 +121,19 @@ void RenderQueue::Push(const Item& item, BlendMode blend) {
 // Near to far, so that hidden pixels fail the depth test before they are shaded. Within each doubling of the distance
 // the textures are kept together, which saves state changes.
 void RenderQueue::DrawOpaque() {
-    std::ranges::sort(opaque, {}, [&](int index) {
+    order.clear();
+    for (int index : opaque) {
         const Item& item = items[index];
         const int band = item.material->overlay ? -1 : std::ilogb(item.source.distance / 8.f + 1.f);
-        return std::tuple(band, item.material->alphaTest, item.material->texture.get(), item.source.distance, index);
-    });
+        order.push_back({static_cast<std::uint64_t>(band + 1) << 1 | item.material->alphaTest,
+                         reinterpret_cast<std::uintptr_t>(item.material->texture.get()),
+                         Nearest(item.source.distance, index)});
+    }
+    std::ranges::sort(order);
     int flushedAt = device.stats.triangles;
     int trianglesPerFlush = trianglesBeforeFirstFlush;
-    for (int index : opaque) {
-        Draw(items[index]);
+    for (const SortKey& key : order) {
+        Draw(items[static_cast<std::uint32_t>(key.last)]);
         if (device.stats.triangles - flushedAt < trianglesPerFlush) continue;
         flushedAt = device.stats.triangles;
         trianglesPerFlush *= 2;
@@ -118,11 +142,15 @@ void RenderQueue::DrawOpaque() {
 }
 
 void RenderQueue::DrawBlended() {
-    std::ranges::sort(blended, {}, [&](int index) {
+    order.clear();
+    for (int index : blended) {
         const Item& item = items[index];
-        return std::tuple(item.material->overlay, item.material->order, -item.source.distance, index);
-    });
-    for (int index : blended) Draw(items[index]);
+        // The order's sign bit flipped, so that it counts up as an unsigned number does.
+        const auto rank = static_cast<std::uint32_t>(item.material->order) ^ 0x8000'0000u;
+        order.push_back({std::uint64_t{item.material->overlay} << 32 | rank, 0, Farthest(item.source.distance, index)});
+    }
+    std::ranges::sort(order);
+    for (const SortKey& key : order) Draw(items[static_cast<std::uint32_t>(key.last)]);
 }
 
 void RenderQueue::WarmUp(const Material& material) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -10,13 +12,16 @@ namespace Engine {
 
 class WaterSurface;
 
-/// Sends draw lists to the device, one at a time.
+/// Sends draw lists to the device, one at a time. A list that is the same as the last one sent, as a still UI is
+/// from frame to frame, is not sent again.
 class ListStream {
 public:
     const Gpu::MeshObject& Upload(const DrawList& list);
 
 private:
     std::vector<Gpu::Vertex> packed;
+    std::vector<DrawVertex> sentVertices;
+    std::vector<std::uint32_t> sentIndices;
     Gpu::MeshObject mesh;
 };
 
@@ -58,6 +63,14 @@ private:
         const DrawList* list;
         Matrix4 model;
     };
+    /// The order in which items are drawn, as whole numbers that compare quickly; the last holds the item's index.
+    struct SortKey {
+        std::uint64_t first;
+        std::uint64_t second;
+        std::uint64_t last;
+
+        auto operator<=>(const SortKey&) const = default;
+    };
     struct PointLight {
         Vector3 position;
         float range;
@@ -78,6 +91,7 @@ private:
     std::vector<Item> items;
     std::vector<int> opaque;
     std::vector<int> blended;
+    std::vector<SortKey> order;
     std::vector<PointLight> lights;
     const WaterSurface* water = nullptr;
     ListStream stream;

@@ -71,11 +71,16 @@ void UiScene::Arrange(Transform& node, Rect parent) {
 
 std::vector<UiScene::Item> UiScene::Items(Canvas& canvas) {
     std::vector<Item> items;
+    Items(canvas, items);
+    return items;
+}
+
+void UiScene::Items(Canvas& canvas, std::vector<Item>& items) {
+    items.clear();
     bool forbidden = false;
     for (const Transform* node = canvas.transform->Parent(); node; node = node->Parent())
         forbidden = forbidden || ForbidsControls(*node->object);
     Collect(*canvas.transform, {.rect = canvas.rectTransform->ParentRect()}, forbidden, items);
-    return items;
 }
 
 void UiScene::Collect(const Transform& node, Item item, bool forbidden, std::vector<Item>& items) {

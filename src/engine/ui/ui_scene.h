@@ -30,6 +30,8 @@ public:
     static void Arrange(Canvas& canvas);
     /// In drawing order.
     static std::vector<Item> Items(Canvas& canvas);
+    /// The same into a list that is emptied first, and keeps its memory.
+    static void Items(Canvas& canvas, std::vector<Item>& items);
 
 private:
     static void Arrange(Transform& node, Rect parent);

@@ -19,30 +19,46 @@ namespace {
 constexpr float worldCanvasDensity = 2;  // Glyph pixels per unit.
 
 /// Gathers graphics into few draw calls: one joins an earlier batch of its texture unless it would thereby slip under
-/// something that it overlaps. A grid of slots thus costs a call for the frames and one for the counts.
+/// something that it overlaps. A grid of slots thus costs a call for the frames and one for the counts. Its lists
+/// keep their memory from one painting to the next.
 class Batcher {
 public:
     using Quad = std::array<DrawVertex, 4>;
 
     void Add(const DrawList::State& state, const Rect& bounds, std::span<const Quad> quads) {
         Batch* target = nullptr;
-        for (auto batch = batches.rbegin(); batch != batches.rend() && !target; ++batch) {
+        for (auto batch = std::make_reverse_iterator(batches.begin() + used); batch != batches.rend() && !target;
+             ++batch) {
             if (batch->state.texture == state.texture && batch->state.clip == state.clip)
                 target = &*batch;
             else if (std::ranges::any_of(batch->covered, [&](const Rect& area) { return area.Overlaps(bounds); }))
                 break;
         }
-        if (!target) target = &batches.emplace_back(Batch{state});
+        if (!target) {
+            if (used == batches.size()) batches.emplace_back();
+            target = &batches[used++];
+            target->state = state;
+        }
         target->covered.push_back(bounds);
         target->quads.insert(target->quads.end(), quads.begin(), quads.end());
     }
 
     void WriteTo(DrawList& list) const {
-        for (const Batch& batch : batches) {
+        for (const Batch& batch : std::span(batches).first(used)) {
             list.SetTexture(batch.state.texture);
             list.SetClip(batch.state.clip);
             for (const Quad& quad : batch.quads) list.AddQuad(quad);
         }
+    }
+
+    /// Lets go of the textures, and keeps the memory.
+    void Clear() {
+        for (Batch& batch : std::span(batches).first(used)) {
+            batch.state = {};
+            batch.covered.clear();
+            batch.quads.clear();
+        }
+        used = 0;
     }
 
 private:
@@ -53,6 +69,7 @@ private:
     };
 
     std::vector<Batch> batches;
+    std::size_t used = 0;  ///< The batches in use; those after them wait, empty, to be used again.
 };
 
 /// Follows an object's scale in doublings only, so that a pulsing text does not fill the glyph atlas.
@@ -61,16 +78,27 @@ float PixelsPerUnit(const Matrix4& toScreen, float canvasScale) {
     return canvasScale * std::exp2(std::round(std::log2(std::max(ownScale, 1.f))));
 }
 
-/// Adds what a root canvas shows: in screen pixels, or for a world canvas in its own space.
-void Paint(Canvas& canvas, DrawList& list) {
+/// Adds what root canvases show, in screen pixels or for a world canvas in its own space. What it works with keeps its
+/// memory from one painting to the next.
+class Painter {
+public:
+    void Paint(Canvas& canvas, DrawList& list);
+
+private:
+    std::vector<UiScene::Item> items;
+    Batcher batcher;
+    UiMesh mesh;
+    std::vector<Batcher::Quad> quads;
+};
+
+void Painter::Paint(Canvas& canvas, DrawList& list) {
     const bool onScreen = canvas.space == Canvas::Space::Screen;
     const Matrix4 fromWorld = onScreen ? Matrix4(1) : canvas.transform->WorldToLocal();
     const Rect screen = Rect::MinMax(Vector2(0), Screen::Size());
     const float canvasScale = canvas.ScaleFactor();
-    Batcher batcher;
-    UiMesh mesh;
-    std::vector<Batcher::Quad> quads;
-    for (const UiScene::Item& item : UiScene::Items(canvas)) {
+    batcher.Clear();  // In case a painting was cut short.
+    UiScene::Items(canvas, items);
+    for (const UiScene::Item& item : items) {
         Graphic& graphic = *item.graphic;
         if (graphic.Alpha() * item.tint.a <= 0) continue;
         // On the screen, and not pressed, both factors in front are the identity.
@@ -88,9 +116,12 @@ void Paint(Canvas& canvas, DrawList& list) {
         const Color tint = mesh.useGraphicColor ? item.tint * graphic.GetColor() : item.tint;
         Vector2 min(INFINITY), max(-INFINITY);
         quads.resize(mesh.quads.size());
+        // The matrix times (x, y, 0, 1), as it adds up: the part that is the same for every vertex is added once.
+        const Vector2 across(matrix[0]), along(matrix[1]);
+        const Vector2 fixed(matrix[2] * 0.f + matrix[3] * 1.f);
         for (size_t i = 0; i < quads.size() * 4; ++i) {
             const UiVertex& vertex = mesh.quads[i / 4][i % 4];
-            const Vector2 position = TransformPoint(matrix, {vertex.position, 0});
+            const Vector2 position = (across * vertex.position.x + along * vertex.position.y) + fixed;
             const Color color = vertex.color * tint;
             quads[i / 4][i % 4] = {{position, 0}, vertex.uv, color.WithAlpha(Clamp01(color.a))};
             min = glm::min(min, position);
@@ -101,6 +132,7 @@ void Paint(Canvas& canvas, DrawList& list) {
         batcher.Add({graphic.MainTexture(), onScreen ? item.clip : std::nullopt}, bounds, quads);
     }
     batcher.WriteTo(list);
+    batcher.Clear();
 }
 
 /// Draws the world canvas on its object, whenever a camera sees that.
@@ -117,12 +149,13 @@ public:
 
     void Submit(RenderQueue& queue) override {
         list.Clear();
-        Paint(*canvas, list);
+        painter.Paint(*canvas, list);
         if (!list.Empty()) DrawListRenderer::Submit(queue);
     }
 
 private:
     Ref<Canvas> canvas;
+    Painter painter;
 };
 
 class UiSystem : public System {
@@ -144,7 +177,7 @@ public:
 
     void Draw() override {
         for (Canvas* canvas : UiScene::Canvases())
-            if (canvas->space == Canvas::Space::Screen) Paint(*canvas, list);
+            if (canvas->space == Canvas::Space::Screen) painter.Paint(*canvas, list);
         if (!list.Empty()) Graphics::DrawOnScreen(list);
         list.Clear();
     }
@@ -152,6 +185,7 @@ public:
 private:
     PointerRouter router;
     DrawList list;
+    Painter painter;
 };
 
 }  // namespace

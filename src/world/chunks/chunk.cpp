@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "tables/config_debug.h"
 #include "world/chunks/world.h"
+#include "world/meshing/chunk_shading.h"
 #include "world/meshing/torch_light.h"
 
 namespace Vornhold {
@@ -76,6 +77,10 @@ void CChunk::Disable() {
     ClearMesh();
     visible = registeredToUpdate = false;
     object->SetActive(false);
+    // A pooled chunk keeps nothing of its last place: of a hundred or more waiting, the triangles, search trees and
+    // paint of each would add up to many megabytes. The next mesh hands over its triangles and is painted afresh.
+    meshCollider->SetTriangles({}, {});
+    shading->Release();
 }
 
 void CChunk::ResetAllBlocks() {

@@ -188,21 +188,38 @@ void CChunkMesher::ImportDataFromModel(const CBlock& block) {
     const CBlockRotation orientation(block.directions);
     const float light = isTorch ? 1.f : LightAt(block);
 
+    const Vector3 cell = block.LocalVector();
+    std::vector<Vector3>& vertices = meshData.opaque.vertices;
+    std::vector<int>& triangles = meshData.opaque.triangles;
     for (int i = 0; i < model->NumOfMeshes(); ++i) {
         const Engine::Mesh& mesh = *model->GetSharedMesh(i);
-        const std::size_t first = meshData.opaque.vertices.size();
-        const std::size_t firstOfCollider = meshData.colVertices.size();
+        const std::size_t first = vertices.size();
+        const Vector3 offset = model->GetPosOffset(i) + shift;
 
-        for (Vector3 vertex : mesh.Vertices()) {
-            vertex += model->GetPosOffset(i) + shift;
-            if (openDoor) vertex = CUtility::RotateVectorAroundPivot(vertex, openDoor->pivot, CUtility::rotateYPlus90);
-            vertex = block.LocalVector() + orientation * (ownFacing * vertex);
-            meshData.opaque.vertices.push_back(vertex);
-            if (shape.hasMeshCollider) meshData.colVertices.push_back(vertex);
+        // Most models stand unturned; their vertices are only moved.
+        const auto place = [&](auto turn) {
+            for (Vector3 vertex : mesh.Vertices()) {
+                vertex += offset;
+                vertices.push_back(cell + turn(vertex));
+            }
+        };
+        if (openDoor) {
+            place([&](Vector3 vertex) {
+                vertex = CUtility::RotateVectorAroundPivot(vertex, openDoor->pivot, CUtility::rotateYPlus90);
+                return orientation * (ownFacing * vertex);
+            });
+        } else if (orientation.IsIdentity() && ownFacing.IsIdentity()) {
+            place([](Vector3 vertex) { return vertex; });
+        } else {
+            place([&](Vector3 vertex) { return orientation * (ownFacing * vertex); });
         }
-        for (const int index : mesh.Triangles()) {
-            meshData.opaque.triangles.push_back(static_cast<int>(first) + index);
-            if (shape.hasMeshCollider) meshData.colTriangles.push_back(static_cast<int>(firstOfCollider) + index);
+        for (const int index : mesh.Triangles()) triangles.push_back(static_cast<int>(first) + index);
+
+        if (shape.hasMeshCollider) {
+            const auto firstOfCollider = static_cast<int>(meshData.colVertices.size());
+            meshData.colVertices.insert(meshData.colVertices.end(),
+                                        vertices.begin() + static_cast<std::ptrdiff_t>(first), vertices.end());
+            for (const int index : mesh.Triangles()) meshData.colTriangles.push_back(firstOfCollider + index);
         }
         meshData.AddUVs(mesh.Uvs(), shape.GetUVOffset(i), false, light);
     }

@@ -56,7 +56,13 @@ float Mottle(glm::ivec3 corner) {
 }
 
 float Mottle(Vector3 worldPoint) {
-    return Mottle(glm::ivec3(glm::floor(worldPoint + 0.75f)));
+    // Rounded down through whole numbers, which is exact in the world's range and cheaper than `floor`.
+    const auto down = [](float at) {
+        const int truncated = static_cast<int>(at);
+        return static_cast<float>(truncated) > at ? truncated - 1 : truncated;
+    };
+    const Vector3 shifted = worldPoint + 0.75f;
+    return Mottle(glm::ivec3(down(shifted.x), down(shifted.y), down(shifted.z)));
 }
 
 /// What darkens a vertex: the cubes that crowd it in front of its face, the corners that have no cube behind them,
@@ -75,27 +81,52 @@ float ShadeOf(SCrowd crowd, float torchLight) {
            (1.f - shadow);
 }
 
-/// Looks at the four cells that touch the vertex in front of its face, and at the four behind it.
-SCrowd CrowdAt(const Surroundings& around, Vector3 vertex, Vector3 normal) {
-    const Vector3 leaning = glm::abs(normal);
-    const int axis = leaning.x > 0.99f ? 0 : leaning.z > 0.99f ? 2 : 1;
-    const bool isSquare = leaning[axis] > 0.99f;  // Plants and ramps take shadows only.
+/// Looks at the four cells that touch the vertex in front of its face, and at the four behind it. The face looks
+/// along `Axis`; its corners lie across it, on the two other axes.
+template <int Axis>
+SCrowd CrowdAlong(const Surroundings& around, Vector3 vertex, Vector3 normal, bool isSquare) {
+    constexpr int kFirst = (Axis + 1) % 3, kSecond = (Axis + 2) % 3;
+    // The corners' points share their coordinates in pairs: each is turned into a cell once.
+    const float across[2][2] = {{vertex[kFirst] + -0.2f, vertex[kFirst] + 0.2f},
+                                {vertex[kSecond] + -0.2f, vertex[kSecond] + 0.2f}};
+    const auto cellOf = [](float at) { return static_cast<int>(glm::clamp(at + 1.5f, 0.f, kSize + 1.f)); };
+    const auto bitsAt = [&](int along, int first, int second) {
+        int cell[3];
+        cell[Axis] = along;
+        cell[kFirst] = first;
+        cell[kSecond] = second;
+        return around.columns[cell[0]][cell[2]] >> (cell[1] - 1 + kSize);
+    };
+
+    const Vector3 ahead = (isSquare ? normal : Engine::Axis::up) * 0.2f;
+    const int frontAlong = cellOf(vertex[Axis] + ahead[Axis]);
+    const int frontFirst[2] = {cellOf(across[0][0] + ahead[kFirst]), cellOf(across[0][1] + ahead[kFirst])};
+    const int frontSecond[2] = {cellOf(across[1][0] + ahead[kSecond]), cellOf(across[1][1] + ahead[kSecond])};
+    const Vector3 behind = normal * 0.2f;
 
     SCrowd crowd;
     for (int corner = 0; corner < 4; ++corner) {
-        Vector3 point = vertex;
-        point[(axis + 1) % 3] += corner & 1 ? 0.2f : -0.2f;
-        point[(axis + 2) % 3] += corner & 2 ? 0.2f : -0.2f;
-        const std::uint32_t front = around.UpFrom(point + (isSquare ? normal : Engine::Axis::up) * 0.2f);
+        const int first = corner & 1, second = corner >> 1;
+        const std::uint32_t front = bitsAt(frontAlong, frontFirst[first], frontSecond[second]);
         if (front & kCover) ++crowd.covered;
         if (!isSquare) continue;
         if (front & 1) {
             ++crowd.crowding;
-        } else if (!(around.UpFrom(point - normal * 0.2f) & 1)) {
+        } else if (!(bitsAt(cellOf(vertex[Axis] - behind[Axis]), cellOf(across[0][first] - behind[kFirst]),
+                            cellOf(across[1][second] - behind[kSecond])) &
+                     1)) {
             ++crowd.missing;
         }
     }
     return crowd;
+}
+
+SCrowd CrowdAt(const Surroundings& around, Vector3 vertex, Vector3 normal) {
+    const Vector3 leaning = glm::abs(normal);
+    // Plants and ramps lean toward no axis, and take shadows only.
+    if (leaning.x > 0.99f) return CrowdAlong<0>(around, vertex, normal, true);
+    if (leaning.z > 0.99f) return CrowdAlong<2>(around, vertex, normal, true);
+    return CrowdAlong<1>(around, vertex, normal, leaning.y > 0.99f);
 }
 
 /// A corner of the cell grid on a face that looks straight along an axis, which most vertices are: the cells around
@@ -322,6 +353,13 @@ void CChunkShading::OnMeshed(bool isFirstSinceInit) {
     if (std::exchange(cubes, now) != now || moved)
         ForEachNearby([](CPosition3, CChunkShading& other) { other.PaintSoon(); });
     Paint();
+}
+
+void CChunkShading::Release() {
+    meshedTriangles = std::vector<int>();
+    faceColumns = std::vector<int>();
+    buried = std::vector<bool>();
+    paintedAround.reset();
 }
 
 void CChunkShading::PaintSoon() {

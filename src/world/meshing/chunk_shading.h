@@ -19,6 +19,9 @@ public:
     /// Paints the chunk's new mesh, and has the chunks around it repainted if its cubes have changed or it has just
     /// come to its place.
     void OnMeshed(bool isFirstSinceInit);
+    /// Lets go of what was kept of the last mesh, for a chunk that goes back to the pool. The next mesh is painted
+    /// afresh in any case.
+    void Release();
 
     void OnCreate() override;
     void OnLateUpdate() override;

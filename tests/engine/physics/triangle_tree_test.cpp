@@ -112,7 +112,7 @@ const struct {
     {"triangle soup", Soup},
 };
 
-TEST(TriangleTree, IsBulletsTreeNodeForNodeAndRaysMeetTheSameTriangles) {
+TEST(TriangleTree, IsBulletsTreeNodeForNodeAndSearchesAndRaysMeetTheSameTriangles) {
     for (const auto& [name, make] : meshes) {
         SCOPED_TRACE(name);
         const TriangleList list = make();
@@ -132,6 +132,23 @@ TEST(TriangleTree, IsBulletsTreeNodeForNodeAndRaysMeetTheSameTriangles) {
                 ASSERT_EQ(ours[node].m_quantizedAabbMax[axis], theirs[node].m_quantizedAabbMax[axis]) << node;
             }
             ASSERT_EQ(ours[node].m_escapeIndexOrTriangleIndex, theirs[node].m_escapeIndexOrTriangleIndex) << node;
+        }
+
+        // Searches visit the same leaves in the same order, as Bullet's search of its own tree does.
+        struct Leaves : btNodeOverlapCallback {
+            void processNode(int, int triangle) override { visited.push_back(triangle); }
+            std::vector<int> visited;
+        };
+        const btVector3 center = (bounds.min + bounds.max) / 2, reach = bounds.max - center;
+        for (int i = 0; i < 100; ++i) {
+            const btVector3 middle =
+                center + reach * btVector3(Noise(i, 4, 1), Noise(i, 4, 2), Noise(i, 4, 3)) * 2.4 - reach * 1.2;
+            const btVector3 half = reach * btVector3(Noise(i, 4, 4), Noise(i, 4, 5), Noise(i, 4, 6)) * 0.3;
+            Leaves expected;
+            bullet.shape->getOptimizedBvh()->reportAabbOverlappingNodex(&expected, middle - half, middle + half);
+            std::vector<int> found;
+            tree.ForEachIn(middle - half, middle + half, [&](int triangle) { found.push_back(triangle); });
+            ASSERT_EQ(found, expected.visited) << i;
         }
 
         // Rays along the cell borders, where neighbouring triangles tie, and rays at the corners from all around.

@@ -286,6 +286,42 @@ TEST_F(Drawing, DrawListsClipBatchAndKeepAtlasTilesApart) {
     }
 }
 
+// A list that is sent again unchanged is drawn from what the device holds, so each kind of change must still show.
+TEST_F(Drawing, AListDrawnAgainShowsWhatChangedInIt) {
+    const auto quad = [](DrawList& list, Rect rect, Color color, bool halved) {
+        list.Clear();
+        static constexpr int whole[] = {0, 1, 2, 0, 2, 3}, upperLeft[] = {0, 1, 2, 0, 1, 2};
+        const DrawVertex corners[] = {{{rect.x, rect.y, 0}, {}, color},
+                                      {{rect.x, rect.y + rect.height, 0}, {}, color},
+                                      {{rect.x + rect.width, rect.y + rect.height, 0}, {}, color},
+                                      {{rect.x + rect.width, rect.y, 0}, {}, color}};
+        list.AddTriangles(corners, halved ? std::span<const int>(upperLeft) : std::span<const int>(whole));
+    };
+    const struct {
+        const char* change;
+        Rect rect;
+        Color color;
+        bool halved;
+        glm::ivec2 at;
+        Vector3 expected;
+    } cases[] = {
+        {"first", {0, 0, 40, 40}, Color::red, false, {20, 20}, red},
+        {"the colour", {0, 0, 40, 40}, Color::green, false, {20, 20}, green},
+        {"the place", {40, 0, 40, 40}, Color::green, false, {60, 20}, green},
+        {"the place, seen where it was", {40, 0, 40, 40}, Color::green, false, {20, 20}, black},
+        {"the indices alone", {40, 0, 40, 40}, Color::green, true, {75, 5}, black},
+    };
+    DrawList list;
+    for (const auto& each : cases) {
+        quad(list, each.rect, each.color, each.halved);
+        TheApp().Draw();
+        Graphics::DrawOnScreen(list);
+        Graphics::DrawOnScreen(list);
+        EXPECT_THAT(Graphics::CaptureScreen()->GetPixel(each.at.x, each.at.y).Rgb(), IsColor(each.expected))
+            << each.change;
+    }
+}
+
 TEST_F(Drawing, LinesWaterAndBloomShow) {
     LineRenderer& rope = SceneObject::Create("Rope").AddComponent<LineRenderer>();
     rope.points = {{-1, 0, 2}, {1, 0, 2}};

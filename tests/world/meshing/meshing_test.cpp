@@ -141,6 +141,26 @@ TEST_F(Meshing, ARecycledChunkBringsNoGroundWithIt) {
     EXPECT_FALSE(chunk.meshRenderer->IsEnabled());
 }
 
+TEST_F(Meshing, ARecycledChunkKeepsNoTrianglesAndCollidesAsBeforeOnTheSameGround) {
+    Fill(Stones, {0, 0, 0}, {9, 0, 9});
+    Settle();
+    CChunk& chunk = ChunkAt({});
+    const std::vector<Vector3> vertices(chunk.meshCollider->Vertices().begin(), chunk.meshCollider->Vertices().end());
+    const std::vector<int> triangles(chunk.meshCollider->Triangles().begin(), chunk.meshCollider->Triangles().end());
+    ASSERT_FALSE(triangles.empty());
+    world->RemoveChunk(chunk);
+    EXPECT_TRUE(chunk.meshCollider->Vertices().empty());
+    EXPECT_TRUE(chunk.meshCollider->Triangles().empty());
+
+    int x = 10;
+    while (recycler->ReceiveNewChunk({x, 0, 0}) != &chunk) x += 10;
+    Fill(Stones, {x, 0, 0}, {x + 9, 0, 9});
+    Settle();
+    EXPECT_TRUE(std::ranges::equal(chunk.meshCollider->Vertices(), vertices));
+    EXPECT_TRUE(std::ranges::equal(chunk.meshCollider->Triangles(), triangles));
+    EXPECT_NEAR(SolidRay({x + 5.f, 5, 5}, Axis::down, 9.f).value().point.y, .5f, .01f);
+}
+
 TEST_F(Meshing, StairsAndRampsAreWalkedUpAndPlantsAndWaterWalkedThrough) {
     Fill(Stones, {0, 0, 0}, {29, 0, 9});
     int x = 0;

@@ -5,26 +5,23 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/physics/detail/triangle_tree.h"
-
 namespace Engine::Collide {
 
-/// The search tree over the turned and scaled triangles, relative to the mesh's origin.
-struct TriangleMesh::Tree {
-    explicit Tree(const TriangleMesh& mesh) : indices(mesh.indices), bvh(Build(mesh, vertices, indices)) {}
+namespace {
 
-    static TriangleTree Build(const TriangleMesh& mesh, std::vector<Vector3>& vertices, std::vector<int>& indices) {
-        vertices.reserve(mesh.vertices.size());
-        for (Vector3 vertex : mesh.vertices) vertices.push_back(ToEngine(mesh.linear * ToBullet(vertex)));
-        if (mesh.linear.determinant() < 0) std::ranges::reverse(indices);  // A mirror image is wound the other way.
-        const Extent box = mesh.Bounds();
-        return TriangleTree(vertices, indices, box.min - mesh.origin, box.max - mesh.origin);
-    }
+TriangleTree Build(const TriangleMesh& mesh, const btMatrix3x3& linear, const btVector3& origin,
+                   std::vector<Vector3>& vertices, std::vector<int>& indices) {
+    vertices.reserve(mesh.Vertices().size());
+    for (Vector3 vertex : mesh.Vertices()) vertices.push_back(ToEngine(linear * ToBullet(vertex)));
+    if (linear.determinant() < 0) std::ranges::reverse(indices);  // A mirror image is wound the other way.
+    const Extent box = mesh.Bounds();
+    return TriangleTree(vertices, indices, box.min - origin, box.max - origin);
+}
 
-    std::vector<Vector3> vertices;
-    std::vector<int> indices;
-    TriangleTree bvh;
-};
+}  // namespace
+
+TriangleMesh::Tree::Tree(const TriangleMesh& mesh)
+    : indices(mesh.indices), bvh(Build(mesh, mesh.linear, mesh.origin, vertices, indices)) {}
 
 TriangleMesh::TriangleMesh() = default;
 TriangleMesh::~TriangleMesh() = default;
@@ -35,8 +32,14 @@ void TriangleMesh::Set(std::span<const Vector3> newVertices, std::span<const int
         throw std::invalid_argument("a mesh collider's indices do not describe triangles of its vertices");
     }
     tree.reset();
-    vertices.assign(newVertices.begin(), newVertices.end());
-    indices.assign(newIndices.begin(), newIndices.end());
+    if (newVertices.empty() && newIndices.empty()) {
+        // Let go of the storage too: an owner that is put aside, as a pooled chunk is, would keep it for nothing.
+        vertices = std::vector<Vector3>();
+        indices = std::vector<int>();
+    } else {
+        vertices.assign(newVertices.begin(), newVertices.end());
+        indices.assign(newIndices.begin(), newIndices.end());
+    }
 
     Vector3 low = vertices.empty() ? Vector3(0.f) : vertices.front(), high = low;
     for (Vector3 vertex : vertices) {
@@ -56,18 +59,9 @@ Extent TriangleMesh::Bounds() const {
     return Convex{origin + linear * localBox.center, localBox.half, 0, linear}.Bounds();
 }
 
-const TriangleTree& TriangleMesh::Bvh() const {
+const TriangleMesh::Tree& TriangleMesh::Searchable() const {
     if (!tree) tree = std::make_unique<Tree>(*this);
-    return tree->bvh;
-}
-
-void TriangleMesh::Search(const Extent& box, btNodeOverlapCallback& callback) const {
-    if (!indices.empty()) Bvh().reportAabbOverlappingNodex(&callback, box.min - origin, box.max - origin);
-}
-
-void TriangleMesh::GetCorners(int triangle, btVector3 (&corners)[3]) const {
-    const int* corner = tree->indices.data() + 3 * static_cast<std::ptrdiff_t>(triangle);
-    for (int i = 0; i < 3; ++i) corners[i] = ToBullet(tree->vertices[corner[i]]);
+    return *tree;
 }
 
 std::optional<Impact> TriangleMesh::Raycast(const btVector3& from, const Path& path) const {
@@ -83,8 +77,10 @@ std::optional<Impact> TriangleMesh::Raycast(const btVector3& from, const Path& p
     struct Leaves : btNodeOverlapCallback {
         Leaves(Nearest& ray, const TriangleMesh& triangles) : nearest(ray), mesh(triangles) {}
         void processNode(int part, int triangle) override {
+            const Tree& found = *mesh.tree;
+            const int* corner = found.indices.data() + 3 * static_cast<std::ptrdiff_t>(triangle);
             btVector3 corners[3];
-            mesh.GetCorners(triangle, corners);
+            for (int i = 0; i < 3; ++i) corners[i] = ToBullet(found.vertices[corner[i]]);
             nearest.processTriangle(corners, part, triangle);
         }
         Nearest& nearest;
@@ -95,7 +91,7 @@ std::optional<Impact> TriangleMesh::Raycast(const btVector3& from, const Path& p
     const btVector3 start = from - origin, end = start + path.direction * path.length;
     Nearest nearest(start, end, btTriangleRaycastCallback::kF_FilterBackfaces);
     Leaves leaves(nearest, *this);
-    Bvh().reportRayOverlappingNodex(&leaves, start, end);
+    Searchable().bvh.reportRayOverlappingNodex(&leaves, start, end);
     if (!nearest.normal) return std::nullopt;
     const double distance = nearest.m_hitFraction * path.length;
     return Impact{from + path.direction * distance, *nearest.normal, distance};

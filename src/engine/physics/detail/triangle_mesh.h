@@ -1,16 +1,13 @@
 #pragma once
 
-#include <BulletCollision/BroadphaseCollision/btQuantizedBvh.h>
-
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/physics/detail/convex.h"
+#include "engine/physics/detail/triangle_tree.h"
 
 namespace Engine::Collide {
-
-class TriangleTree;
 
 /// The triangles of a mesh collider, placed in the world. Most chunks of a world are never touched, so the search tree
 /// is only built for the first query that reaches the mesh.
@@ -33,30 +30,30 @@ public:
     /// Calls `visit` with each triangle that may reach into a box, in the order of the search tree.
     template <class Visit>
     void ForEachIn(const Extent& box, Visit visit) const {
-        struct Callback : btNodeOverlapCallback {
-            Callback(Visit& visitor, const TriangleMesh& triangles) : visit(visitor), mesh(triangles) {}
-            void processNode(int, int triangle) override {
-                btVector3 corners[3];
-                mesh.GetCorners(triangle, corners);
-                const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
-                if (normal.fuzzyZero()) return;
-                const btVector3& origin = mesh.origin;
-                visit(Triangle{{corners[0] + origin, corners[1] + origin, corners[2] + origin}, normal.normalized()});
-            }
-            Visit& visit;
-            const TriangleMesh& mesh;
-        } callback(visit, *this);
-        Search(box, callback);
+        if (indices.empty()) return;
+        const Tree& found = Searchable();
+        found.bvh.ForEachIn(box.min - origin, box.max - origin, [&](int triangle) {
+            const int* corner = found.indices.data() + 3 * static_cast<std::ptrdiff_t>(triangle);
+            btVector3 corners[3];
+            for (int i = 0; i < 3; ++i) corners[i] = ToBullet(found.vertices[corner[i]]);
+            const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+            if (normal.fuzzyZero()) return;
+            visit(Triangle{{corners[0] + origin, corners[1] + origin, corners[2] + origin}, normal.normalized()});
+        });
     }
 
 private:
-    struct Tree;
+    /// The turned and scaled triangles relative to the origin, and their search tree.
+    struct Tree {
+        explicit Tree(const TriangleMesh& mesh);
 
-    /// Reports the triangles of the tree's leaves that reach into the box, by their number.
-    void Search(const Extent& box, btNodeOverlapCallback& callback) const;
-    /// Of a triangle of the tree, turned and scaled, relative to the origin.
-    void GetCorners(int triangle, btVector3 (&corners)[3]) const;
-    const TriangleTree& Bvh() const;
+        std::vector<Vector3> vertices;
+        std::vector<int> indices;
+        TriangleTree bvh;
+    };
+
+    /// Builds the tree for the first query.
+    const Tree& Searchable() const;
 
     std::vector<Vector3> vertices;
     std::vector<int> indices;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btQuantizedBvh.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <span>
 
@@ -20,6 +21,28 @@ public:
 
     /// How many nodes the tree uses at the front of its node array.
     int NodeCount() const { return m_curNodeIndex; }
+
+    /// Calls `visit(triangle)` with the number of each leaf whose box reaches into the given one, in the order of
+    /// Bullet's own search of the tree, but with the visit inlined.
+    template <class Visit>
+    void ForEachIn(const btVector3& min, const btVector3& max, Visit visit) const {
+        if (m_curNodeIndex == 0) return;
+        unsigned short low[3], high[3];
+        quantizeWithClamp(low, min, 0);
+        quantizeWithClamp(high, max, 1);
+        const btQuantizedBvhNode* nodes = &m_quantizedContiguousNodes[0];
+        for (int at = 0; at < m_curNodeIndex;) {
+            const btQuantizedBvhNode& node = nodes[at];
+            const bool overlaps =
+                testQuantizedAabbAgainstQuantizedAabb(low, high, node.m_quantizedAabbMin, node.m_quantizedAabbMax);
+            if (node.isLeafNode()) {
+                if (overlaps) visit(node.getTriangleIndex());
+                ++at;
+            } else {
+                at += overlaps ? 1 : node.getEscapeIndex();
+            }
+        }
+    }
 
 private:
     struct Box {

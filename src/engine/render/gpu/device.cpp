@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/platform/screen.h"
@@ -165,6 +166,8 @@ Device::Program Device::Link(Shader shader, unsigned features) {
 }
 
 void Device::Use(Shader shader, unsigned features) {
+    if (program && programKey == std::pair(shader, features)) return;
+    programKey = {shader, features};
     auto found = programs.find({shader, features});
     if (found == programs.end()) found = programs.emplace(std::pair(shader, features), Link(shader, features)).first;
     if (program == &found->second) return;
@@ -172,24 +175,43 @@ void Device::Use(Shader shader, unsigned features) {
     glUseProgram(program->handle.Name());
 }
 
+bool Device::Changes(Uniform uniform, const void* value, int floats) {
+    const auto index = static_cast<std::size_t>(uniform);
+    if (program->locations[index] < 0) return false;
+    int& known = program->known[index];
+    if (floats > mostFloats) {
+        known = 0;
+        return true;
+    }
+    auto& held = program->values[index];
+    const std::size_t bytes = sizeof(std::uint32_t) * static_cast<std::size_t>(floats);
+    // Compared as bits: a float that compares equal, such as -0 to 0, may still be another value. An array keeps
+    // the elements after those that are set, so what is known of it only grows.
+    if (floats <= known && std::memcmp(held.data(), value, bytes) == 0) return false;
+    std::memcpy(held.data(), value, bytes);
+    known = std::max(known, floats);
+    return true;
+}
+
 void Device::Set(Uniform uniform, int value) {
-    glUniform1i(Location(uniform), value);
+    if (Changes(uniform, &value, 1)) glUniform1i(Location(uniform), value);
 }
 
 void Device::Set(Uniform uniform, float value) {
-    glUniform1f(Location(uniform), value);
+    if (Changes(uniform, &value, 1)) glUniform1f(Location(uniform), value);
 }
 
 void Device::Set(Uniform uniform, const Vector4& value) {
-    glUniform4fv(Location(uniform), 1, &value.x);
+    if (Changes(uniform, &value.x, 4)) glUniform4fv(Location(uniform), 1, &value.x);
 }
 
 void Device::Set(Uniform uniform, std::span<const Vector4> values) {
-    if (!values.empty()) glUniform4fv(Location(uniform), static_cast<GLsizei>(values.size()), &values.front().x);
+    if (values.empty() || !Changes(uniform, &values.front().x, 4 * static_cast<int>(values.size()))) return;
+    glUniform4fv(Location(uniform), static_cast<GLsizei>(values.size()), &values.front().x);
 }
 
 void Device::Set(Uniform uniform, const Matrix4& value) {
-    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
+    if (Changes(uniform, &value[0].x, 16)) glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
 }
 
 void Device::SetTextures(const Texture* first, const Texture* second) {

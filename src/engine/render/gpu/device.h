@@ -72,17 +72,26 @@ public:
     Graphics::FrameStats stats;
 
 private:
+    /// The most floats that one uniform holds: a matrix, or the places of all point lights.
+    static constexpr int mostFloats = 16;
     struct Program {
         Handle handle;
         std::array<int, static_cast<int>(Uniform::Count)> locations{};
+        /// What each uniform was last set to, bit for bit, and how many of its floats that covers: a program keeps
+        /// its uniforms while others are in use, and most draws set the same colour and parameters again.
+        std::array<std::array<std::uint32_t, mostFloats>, static_cast<int>(Uniform::Count)> values{};
+        std::array<int, static_cast<int>(Uniform::Count)> known{};
     };
 
     static Program Link(Shader shader, unsigned features);
     static unsigned FramebufferOf(const Texture* texture, bool withDepth);
     int Location(Uniform uniform) const { return program->locations[static_cast<int>(uniform)]; }
+    /// Notes a value for a uniform of the program in use. False when the uniform holds it already or does not exist.
+    bool Changes(Uniform uniform, const void* value, int floats);
 
     std::map<std::pair<Shader, unsigned>, Program> programs;
-    const Program* program = nullptr;
+    Program* program = nullptr;
+    std::pair<Shader, unsigned> programKey{};
     Handle viewBuffer;
     bool software = false;
     DrawState state;
