@@ -72,9 +72,14 @@ std::vector<Gpu::Facing> GroupByFacing(std::span<const Vector3> vertices, std::v
     for (std::size_t i = 0; i < groups.size(); ++i) {
         if (groups[i].empty()) continue;
         const auto along = [&](std::uint32_t index) { return Dot(normals[i], vertices[index]); };
-        facings.push_back({normals[i],
-                           along(std::ranges::min(groups[i], {}, along)),
-                           {static_cast<int>(indices.size()), static_cast<int>(groups[i].size())}});
+        // The least of the distances along the normal, as a search for the least would pick it, each worked out once.
+        float rearmost = along(groups[i].front());
+        for (std::uint32_t index : groups[i]) {
+            const float distance = along(index);
+            if (distance < rearmost) rearmost = distance;
+        }
+        facings.push_back(
+            {normals[i], rearmost, {static_cast<int>(indices.size()), static_cast<int>(groups[i].size())}});
         indices.insert(indices.end(), groups[i].begin(), groups[i].end());
     }
     return facings;
@@ -202,13 +207,13 @@ Gpu::MeshObject& Mesh::OnDevice() const {
     changed = false;
 
     std::vector<Gpu::Vertex> packed(vertices.size());
-    for (std::size_t i = 0; i < packed.size(); ++i) {
-        packed[i].position = vertices[i];
-        if (i < uvs.size()) packed[i].uv = uvs[i];
-        if (i < lightUvs.size()) packed[i].lightUv = lightUvs[i];
-        if (i < normals.size()) packed[i].SetNormal(normals[i]);
-        if (i < colors.size()) packed[i].color = Gpu::Pack(colors[i]);
-    }
+    // One list at a time, each as far as both it and the vertices go.
+    const auto upTo = [&](const auto& list) { return std::min(list.size(), packed.size()); };
+    for (std::size_t i = 0; i < packed.size(); ++i) packed[i].position = vertices[i];
+    for (std::size_t i = 0; i < upTo(uvs); ++i) packed[i].uv = uvs[i];
+    for (std::size_t i = 0; i < upTo(lightUvs); ++i) packed[i].lightUv = lightUvs[i];
+    for (std::size_t i = 0; i < upTo(normals); ++i) packed[i].SetNormal(normals[i]);
+    for (std::size_t i = 0; i < upTo(colors); ++i) packed[i].color = Gpu::Pack(colors[i]);
     std::vector<std::uint32_t> indices;
     device->subMeshes.clear();
     for (const std::vector<int>& part : subMeshes) {
