@@ -23,7 +23,10 @@ View::View(const Camera& camera)
     block.viewProjection = camera.ProjectionMatrix() * Matrix4(glm::mat3(camera.ViewMatrix()));
     block.camera = Vector4(position, Time::Now());
     const Matrix4 rows = glm::transpose(block.viewProjection);
-    for (int i = 0; i < 6; ++i) planes[i] = i % 2 ? rows[3] - rows[i / 2] : rows[3] + rows[i / 2];
+    for (int i = 0; i < 6; ++i) {
+        planes[i] = i % 2 ? rows[3] - rows[i / 2] : rows[3] + rows[i / 2];
+        spans[i] = glm::abs(Vector3(planes[i]));
+    }
 
     FindSun();
     MixAir();
@@ -31,8 +34,9 @@ View::View(const Camera& camera)
 
 bool View::MaySee(const Bounds& bounds) const {
     const Vector4 center(bounds.Center() - position, 1.f);
-    for (const Vector4& plane : planes) {
-        if (glm::dot(plane, center) + glm::dot(glm::abs(Vector3(plane)), bounds.Extents()) < 0.f) return false;
+    const Vector3 extents = bounds.Extents();
+    for (int i = 0; i < 6; ++i) {
+        if (glm::dot(planes[i], center) + glm::dot(spans[i], extents) < 0.f) return false;
     }
     return true;
 }

@@ -34,6 +34,7 @@ private:
     void MixAir();
 
     std::array<Vector4, 6> planes{};  ///< Relative to `position`, facing in.
+    std::array<Vector3, 6> spans{};   ///< The planes' normals without their signs: how far a box reaches across each.
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 
 #include "engine/render/mesh.h"
 #include "world/chunks/world.h"
@@ -432,16 +433,21 @@ void CChunkShading::Paint() {
         // Shade is lit by the sky alone, and so a little blue; edges come out a little yellow.
         return Engine::Color{shade, Engine::Lerp(shade, kPlainShade, 0.08f), Engine::Lerp(shade, kPlainShade, 0.28f)};
     };
+    // Read through spans, since for all the compiler knows the colours written below could be the mesh's own lists.
+    const std::span<const Vector3> vertices = mesh->Vertices(), normals = mesh->Normals();
+    const std::span<const Engine::Vector2> lightUvs = mesh->LightUvs();
+    const std::span<const Engine::Color> painted = mesh->Colors();
+    const Vector3 chunkPoint = chunk->position.ToVector3();
     std::vector<Engine::Color> colors(vertexCount);
     for (std::size_t i = 0; i < colors.size(); ++i) {
-        const Vector3 vertex = mesh->Vertices()[i];
+        const Vector3 vertex = vertices[i];
         if (isRepaint && !looksAtChange(vertex)) {
-            colors[i] = mesh->Colors()[i];
+            colors[i] = painted[i];
             continue;
         }
-        if (IsTorch(*mesh, i)) continue;
-        const Vector3 normal = mesh->Normals()[i];
-        const float light = mesh->LightUvs()[i].x;
+        const float light = lightUvs[i].x;
+        if (light >= 1.f) continue;  // A torch's flame stays unshaded, as in `IsTorch`.
+        const Vector3 normal = normals[i];
         if (const std::optional<SGridCorner> corner = GridCornerOf(vertex, normal)) {
             colors[i] = memo.ColorOf(
                 *corner, light, [&] { return CrowdAt(around, *corner); },
@@ -450,8 +456,7 @@ void CChunkShading::Paint() {
                     return colorOf(crowd, light, 1.f - kMottling * Mottle(chunkOrigin + cell));
                 });
         } else {
-            colors[i] = colorOf(CrowdAt(around, vertex, normal), light,
-                                1.f - kMottling * Mottle(chunk->position.ToVector3() + vertex));
+            colors[i] = colorOf(CrowdAt(around, vertex, normal), light, 1.f - kMottling * Mottle(chunkPoint + vertex));
         }
     }
     // Most changes next door are too far off to show, and then the mesh need not go to the device again.

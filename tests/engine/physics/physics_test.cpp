@@ -197,6 +197,23 @@ TEST_F(PhysicsTest, ATriggerMovedByItsTransformReportsEachKindOfColliderOnce) {
     EXPECT_THAT(moveTo(0), IsEmpty());
 }
 
+TEST_F(PhysicsTest, AColliderThatCreepsMeetsATriggerSwitchedOnBesideIt) {
+    BoxCollider &box = Make("Box", {0, 0, 0}), &zone = Make("Zone", {1.15f, 0, 0});
+    Make("FarZone", {50, 0, 0}).SetTrigger(true);  // The tree of triggers is never empty here.
+    zone.SetTrigger(true);
+    zone.SetEnabled(false);
+    Witness& witness = box.object->AddComponent<Witness>();
+    const auto creepTo = [&](float x) {
+        box.transform->SetPosition({x, 0, 0});
+        return NextEvents(witness);
+    };
+    EXPECT_THAT(creepTo(0.02f), IsEmpty());
+    zone.SetEnabled(true);
+    const std::pair<float, std::vector<std::string>> steps[] = {
+        {0.1f, {}}, {0.2f, {"enter Zone"}}, {0.25f, {}}, {0.1f, {"exit Zone"}}};
+    for (const auto& [x, events] : steps) EXPECT_THAT(creepTo(x), testing::ElementsAreArray(events)) << x;
+}
+
 TEST_F(PhysicsTest, AListenerMayDestroyWhatIsStillToBeReported) {
     struct Eater : Component, TriggerListener {
         void OnTriggerEnter(Collider&) override {

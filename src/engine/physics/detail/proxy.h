@@ -66,6 +66,15 @@ struct Proxy {
     btDbvtNode* leaf = nullptr;
     int staleSlot = -1;
     int changedSlot = -1;
+    int layerInTree = 0;  ///< `layer` when it was last put in its tree.
+    /// The triggers that a search of a box around the collider found while the tree of triggers stood as it did in
+    /// `version`, in the order of the search. Any trigger that the collider reaches is among them.
+    struct NearTriggers {
+        std::vector<Proxy*> found;
+        Extent box{Zero, Zero};
+        int layers = 0;
+        std::uint64_t version = 0;
+    } nearTriggers;
     /// The body that the collider belongs to, as found when the world's bodies were in `bodyAboveVersion`. Zero when
     /// the hierarchy above it has changed since.
     Body* bodyAbove = nullptr;

@@ -29,7 +29,7 @@ void Reports::Touch(const Proxy& mover, const Proxy& obstacle, const Impact& imp
 }
 
 void Reports::FindTriggerPairs(const World& world, std::span<Proxy* const> changed) {
-    for (const Proxy* proxy : changed) {
+    for (Proxy* proxy : changed) {
         world.ForEachTriggerPartner(*proxy, [&](const Proxy& other) {
             if (!world.Interact(*proxy, other) || !Overlap(*proxy, other)) return;
             const auto [entry, isNew] = overlapping.insert_or_assign(Key(std::minmax(proxy->id, other.id)),

@@ -78,6 +78,7 @@ void World::Remove(Proxy& proxy) {
     stale.Remove(proxy);
     changed.Remove(proxy);
     Attach(proxy, nullptr);
+    if (proxy.tree == &triggers) ++triggersVersion;
     if (proxy.tree) proxy.tree->remove(proxy.leaf);
     proxy.tree = nullptr;
 }
@@ -113,10 +114,15 @@ void World::Refresh() {
 void World::PutInTree(Proxy& proxy) {
     btDbvt& tree = proxy.isTrigger ? triggers : solids;
     btDbvtVolume volume = btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max);
+    const bool layerChanged = std::exchange(proxy.layerInTree, proxy.Layer()) != proxy.Layer();
     if (proxy.tree == &tree) {
-        tree.update(proxy.leaf, volume, LeafSlack);
+        // A leaf that moves within its slack leaves the tree as it was.
+        if (tree.update(proxy.leaf, volume, LeafSlack) || layerChanged) {
+            if (&tree == &triggers) ++triggersVersion;
+        }
         return;
     }
+    if (proxy.tree == &triggers || &tree == &triggers) ++triggersVersion;
     if (proxy.tree) proxy.tree->remove(proxy.leaf);
     proxy.tree = &tree;
     proxy.leaf = tree.insert(volume, &proxy);

@@ -49,9 +49,9 @@ public:
 
     /// Calls `visit` with each collider near enough to form a trigger pair with `proxy`.
     template <class Visit>
-    void ForEachTriggerPartner(const Proxy& proxy, Visit visit) const {
+    void ForEachTriggerPartner(Proxy& proxy, Visit visit) const {
         const int layers = layerMatrix[proxy.Layer()];
-        Search(triggers, proxy.bounds, layers, visit);
+        SearchTriggers(proxy, layers, visit);
         if (proxy.isTrigger) Search(solids, proxy.bounds, layers, visit);
     }
 
@@ -116,12 +116,35 @@ private:
         }
     }
 
+    /// Does what searching the tree of triggers for a proxy's bounds does, in the same order. A collider that moves a
+    /// little among triggers that stand still picks them from those that it found before.
+    template <class Visit>
+    void SearchTriggers(Proxy& proxy, int layers, Visit& visit) const {
+        if (layers == 0 || !triggers.m_root) return;
+        Proxy::NearTriggers& near = proxy.nearTriggers;
+        if (near.version != triggersVersion || near.layers != layers || !near.box.Contains(proxy.bounds)) {
+            constexpr double Slack = 0.25;  // Metres; creatures move less than this in a step.
+            near.found.clear();
+            near.box = proxy.bounds.Grown(Slack);
+            near.layers = layers;
+            near.version = triggersVersion;
+            const auto remember = [&](Proxy& trigger) { near.found.push_back(&trigger); };
+            Search(triggers, near.box, layers, remember);
+        }
+        // A leaf that reaches into the bounds also reaches into the larger box, and so do all the nodes above it.
+        const btDbvtVolume volume = btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max);
+        for (Proxy* trigger : near.found) {
+            if (Intersect(trigger->leaf->volume, volume)) visit(*trigger);
+        }
+    }
+
     void PutInTree(Proxy& proxy);
     void Attach(Proxy& proxy, Body* body);
     Body* BodyAbove(Proxy& proxy) const;
 
     btDbvt solids, triggers;
     int insertions = 0;                     ///< Into `solids` since it was last balanced.
+    std::uint64_t triggersVersion = 1;      ///< Rises with every change to `triggers` or to the layers in it.
     ProxySet stale{&Proxy::staleSlot};      ///< Not yet in their new place.
     ProxySet changed{&Proxy::changedSlot};  ///< To be tested for trigger pairs in the next step.
     std::vector<Body*> bodies;
