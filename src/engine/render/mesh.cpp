@@ -48,13 +48,23 @@ constexpr std::size_t indicesWorthGrouping = 200;
 std::vector<Gpu::Facing> GroupByFacing(std::span<const Vector3> vertices, std::vector<std::uint32_t>& indices) {
     // Those that are often seen together lie side by side.
     constexpr std::array normals{Axis::down, Axis::right, Axis::forward, Axis::zero, Axis::up, Axis::back, Axis::left};
+    constexpr std::size_t slanted = 3;
+    // The group of each sign of the cross product, whose parts are -1, 0 or 1: the slanted for a sign off the axes.
+    const auto code = [](Vector3 sign) {
+        return static_cast<std::size_t>(sign.x + 1.f) * 9 + static_cast<std::size_t>(sign.y + 1.f) * 3 +
+               static_cast<std::size_t>(sign.z + 1.f);
+    };
+    static const std::array<std::uint8_t, 27> groupOfSign = [&] {
+        std::array<std::uint8_t, 27> table;
+        table.fill(slanted);
+        for (std::size_t i = 0; i < normals.size(); ++i) table[code(normals[i])] = static_cast<std::uint8_t>(i);
+        return table;
+    }();
     std::array<std::vector<std::uint32_t>, normals.size()> groups;
     for (auto corner = indices.begin(); corner != indices.end(); corner += 3) {
         const Vector3 cross =
             Cross(vertices[corner[1]] - vertices[corner[0]], vertices[corner[2]] - vertices[corner[0]]);
-        auto normal = std::ranges::find(normals, glm::sign(cross));
-        if (normal == normals.end()) normal = std::ranges::find(normals, Axis::zero);
-        auto& group = groups[normal - normals.begin()];
+        auto& group = groups[groupOfSign[code(glm::sign(cross))]];
         group.insert(group.end(), corner, corner + 3);
     }
     std::vector<Gpu::Facing> facings;

@@ -119,13 +119,15 @@ void Painter::Paint(Canvas& canvas, DrawList& list) {
         // The matrix times (x, y, 0, 1), as it adds up: the part that is the same for every vertex is added once.
         const Vector2 across(matrix[0]), along(matrix[1]);
         const Vector2 fixed(matrix[2] * 0.f + matrix[3] * 1.f);
-        for (size_t i = 0; i < quads.size() * 4; ++i) {
-            const UiVertex& vertex = mesh.quads[i / 4][i % 4];
-            const Vector2 position = (across * vertex.position.x + along * vertex.position.y) + fixed;
-            const Color color = vertex.color * tint;
-            quads[i / 4][i % 4] = {{position, 0}, vertex.uv, color.WithAlpha(Clamp01(color.a))};
-            min = glm::min(min, position);
-            max = glm::max(max, position);
+        for (std::size_t q = 0; q < quads.size(); ++q) {
+            for (std::size_t k = 0; k < 4; ++k) {
+                const UiVertex& vertex = mesh.quads[q][k];
+                const Vector2 position = (across * vertex.position.x + along * vertex.position.y) + fixed;
+                const Color color = vertex.color * tint;
+                quads[q][k] = {{position, 0}, vertex.uv, color.WithAlpha(Clamp01(color.a))};
+                min = glm::min(min, position);
+                max = glm::max(max, position);
+            }
         }
         const Rect bounds = Rect::MinMax(min, max);
         if (onScreen && !bounds.Overlaps(item.clip.value_or(screen))) continue;
