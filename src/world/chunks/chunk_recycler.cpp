@@ -91,9 +91,17 @@ void CChunkRecycler::RemoveOldChunks() {
     for (int handled = 0; handled < kRecyclingsPerFrame && chunksToRemove.Count() > 0;) {
         CChunk& chunk = *chunksToRemove.Dequeue();
         if (!IsTooFar(chunk)) continue;
+        FinishLoading(chunk);
         RecycleChunk(chunk);
         ++handled;
     }
+}
+
+void CChunkRecycler::FinishLoading(CChunk& chunk) {
+    // The load queue serves the nearest first, so a chunk left behind might wait for its file for ever. It may hold
+    // blocks spilled into it, which have to be merged with the file before it can be written and let go.
+    if (!chunk.needsToLoad || CConfigDebug::Instance().readOnly) return;
+    if (world->GetChunkByChunkPosition(chunk.position) == &chunk) world->LoadWaitingChunk(chunk);
 }
 
 void CChunkRecycler::RecycleChunk(CChunk& chunk) {

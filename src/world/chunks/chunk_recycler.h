@@ -55,6 +55,8 @@ private:
     bool IsTooFar(const CChunk& chunk) const;
     void AddOldChunksToQueue();
     void RemoveOldChunks();
+    /// Reads the file that a chunk too far to keep still waits for, so that it can be written and recycled.
+    void FinishLoading(CChunk& chunk);
     /// Requests the whole square, after a step into another column or a change of the radius.
     void CreateNewChunksHorizontal();
     /// Requests the player's column and the eight around it, after a step up or down into another chunk.

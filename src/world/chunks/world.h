@@ -193,6 +193,9 @@ public:
                                     CChunkGenerator& generator);
     /// Asks for a chunk's file to be read into the loaded chunk.
     void AddChunkToLoadQueue(CPosition3 origin, ESource source);
+    /// Reads now the file that a loaded chunk waits for, out of its turn, and drops its requests from the load queue;
+    /// false while the file cannot be read, and then the request stays.
+    bool LoadWaitingChunk(CChunk& chunk);
     /// Rebuilds every chunk that waits for a mesh, however long that takes.
     void UpdateChunksInQueue();
     /// For the end of play: drops the generation requests and writes all unsaved chunks before it returns.
@@ -282,6 +285,8 @@ private:
     /// Each of these is true when it has used up the frame's share of work.
     bool UpdateMeshesWithinBudget();
     bool LoadClosestChunkFromQueue();
+    /// Reads the requested file into its chunk; false, with one more failure counted, when it cannot be read.
+    bool ServeLoadRequest(SLoadRequest& request);
     bool GenerateClosestChunkFromQueue();
     /// Takes the most urgent request from the queue, dropping those that are hidden or out of range on the way.
     std::optional<GenerateQueueData> TakeClosestRequest(SHidingBudget& budget);

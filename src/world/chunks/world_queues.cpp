@@ -127,7 +127,27 @@ bool CWorld::LoadClosestChunkFromQueue() {
     });
     SLoadRequest request = *next;
     chunksToLoad.erase(next);
+    if (ServeLoadRequest(request)) return true;
+    chunksToLoad.push_back(request);
+    return false;
+}
 
+bool CWorld::LoadWaitingChunk(CChunk& chunk) {
+    const auto waiting = std::ranges::find(chunksToLoad, chunk.position, &SLoadRequest::origin);
+    if (waiting == chunksToLoad.end()) return false;
+
+    // Blocks from the file may spill into other chunks and add to the queue.
+    SLoadRequest request = *waiting;
+    chunksToLoad.erase(waiting);
+    if (!ServeLoadRequest(request)) {
+        chunksToLoad.push_back(request);
+        return false;
+    }
+    std::erase_if(chunksToLoad, [&](const SLoadRequest& other) { return other.origin == chunk.position; });
+    return true;
+}
+
+bool CWorld::ServeLoadRequest(SLoadRequest& request) {
     // Placing the file's blocks may mark the chunk as generated, though they were only spilled into it.
     GeneratorStatus status = GetChunkGeneratorStatus(request.origin);
     try {
@@ -136,7 +156,6 @@ bool CWorld::LoadClosestChunkFromQueue() {
         status = GeneratorStatus::NeedsToGenerate;
     } catch (const std::exception& error) {
         if (request.failures++ == 0) Engine::Log::Warning(error.what());
-        chunksToLoad.push_back(request);
         return false;
     }
     if (CChunk* chunk = GetChunkByChunkPosition(request.origin)) {

@@ -79,6 +79,57 @@ TEST_F(Streaming, KeepsOneRingMoreThanItGeneratesAndBringsEditsBack) {
     EXPECT_EQ(TypeAt(marker), GoldenBrick);
 }
 
+TEST_F(Streaming, AChunkLeftBehindWhileItWaitsForItsFileIsStillReadSavedAndRecycled) {
+    GenerateTerrain(1);
+    const CPosition3 marker(player->Position());
+    const CPosition3 leaf = marker + CPosition3(1, 0, 0);
+    Place(GoldenBrick, marker);
+    StandOnGround(35, 5);
+    Settle();
+    ASSERT_EQ(world->GetChunkByWorldPosition(marker), nullptr);
+
+    // A tree next door spills into the saved chunk while its file cannot be read, so the chunk waits for it.
+    const CPosition3 origin = CWorld::GetClosestChunkPosition(marker);
+    store.unreadable = {origin};
+    world->CreateBlock(Leafs1, leaf, {}, ESource::TreeGenerator);
+    ASSERT_TRUE(ChunkAt(marker).needsToLoad);
+    store.unreadable.clear();
+
+    // Every frame rebuilds a big mesh, which leaves no frame for reading files, while the player walks on.
+    const CPosition3 busy(45, world->GetHighestBlockHeight(45, 5), 5);
+    ASSERT_GT(ChunkAt(busy).blocksCount, 50);
+    const float height = player->Position().y;
+    for (const int x : {45, 55}) {
+        player->SetPosition({static_cast<float>(x), height, 5.f});
+        for (int frame = 0; frame < 60; ++frame) {
+            if (frame % 2) {
+                Place(Stones, busy);
+            } else {
+                Dig(busy);
+            }
+            RunFrames();
+        }
+    }
+    Settle();
+    RunFor(1.f);
+
+    const CPosition3 here = CWorld::GetClosestChunkPosition(player->Position());
+    const auto tooFar = [&](const auto& entry) {
+        const CPosition3 offset = entry.second->position - here;
+        return std::max(std::abs(offset.x), std::abs(offset.z)) > recycler->LastVisibleChunkPos();
+    };
+    EXPECT_EQ(std::ranges::count_if(world->currentChunks, tooFar), 0);
+    EXPECT_EQ(world->GetChunkByWorldPosition(marker), nullptr);
+
+    for (const int x : {45, 35, 25, 15, 5}) {
+        StandOnGround(x, 5);
+        Settle();
+        RunFor(1.f);
+    }
+    EXPECT_EQ(TypeAt(marker), GoldenBrick);
+    EXPECT_EQ(TypeAt(leaf), Leafs1);
+}
+
 TEST_F(Streaming, MeshesAndCollidersAgreeWithTheCellsAfterALongRandomRun) {
     constexpr EBlockType kPalette[] = {Stones,  Stones,     Grass,   HalfStone, StairBirch, ObliqueOak, Glass,
                                        Water01, SaplingOak, Fence01, Bed,       DoorIron,   Torch};
