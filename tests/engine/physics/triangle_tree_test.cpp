@@ -1,6 +1,5 @@
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,20 +32,10 @@ struct BulletMesh {
     }
 
     std::optional<Impact> Raycast(const btVector3& from, const Path& path) {
-        struct Nearest : btTriangleRaycastCallback {
-            using btTriangleRaycastCallback::btTriangleRaycastCallback;
-            btScalar reportHit(const btVector3& hitNormal, btScalar fraction, int, int) override {
-                normal = hitNormal;
-                return fraction;
-            }
-            std::optional<btVector3> normal;
-        };
         const btVector3 end = from + path.direction * path.length;
-        Nearest nearest(from, end, btTriangleRaycastCallback::kF_FilterBackfaces);
+        NearestFrontFace nearest(from, end);
         shape->performRaycast(&nearest, from, end);
-        if (!nearest.normal) return std::nullopt;
-        const double distance = nearest.m_hitFraction * path.length;
-        return Impact{from + path.direction * distance, *nearest.normal, distance};
+        return nearest.Hit(from, path);
     }
 
     std::vector<Vector3> vertices;

@@ -1,6 +1,5 @@
 #include "engine/physics/detail/triangle_mesh.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -65,17 +64,9 @@ const TriangleMesh::Tree& TriangleMesh::Searchable() const {
 }
 
 std::optional<Impact> TriangleMesh::Raycast(const btVector3& from, const Path& path) const {
-    struct Nearest : btTriangleRaycastCallback {
-        using btTriangleRaycastCallback::btTriangleRaycastCallback;
-        btScalar reportHit(const btVector3& hitNormal, btScalar fraction, int, int) override {
-            normal = hitNormal;
-            return fraction;
-        }
-        std::optional<btVector3> normal;
-    };
     // Hands the ray each triangle of a leaf that it passes, as a mesh shape of Bullet's would.
     struct Leaves : btNodeOverlapCallback {
-        Leaves(Nearest& ray, const TriangleMesh& triangles) : nearest(ray), mesh(triangles) {}
+        Leaves(NearestFrontFace& ray, const TriangleMesh& triangles) : nearest(ray), mesh(triangles) {}
         void processNode(int part, int triangle) override {
             const Tree& found = *mesh.tree;
             const int* corner = found.indices.data() + 3 * static_cast<std::ptrdiff_t>(triangle);
@@ -83,18 +74,16 @@ std::optional<Impact> TriangleMesh::Raycast(const btVector3& from, const Path& p
             for (int i = 0; i < 3; ++i) corners[i] = ToBullet(found.vertices[corner[i]]);
             nearest.processTriangle(corners, part, triangle);
         }
-        Nearest& nearest;
+        NearestFrontFace& nearest;
         const TriangleMesh& mesh;
     };
 
     if (indices.empty() || path.length <= 0) return std::nullopt;
     const btVector3 start = from - origin, end = start + path.direction * path.length;
-    Nearest nearest(start, end, btTriangleRaycastCallback::kF_FilterBackfaces);
+    NearestFrontFace nearest(start, end);
     Leaves leaves(nearest, *this);
     Searchable().bvh.reportRayOverlappingNodex(&leaves, start, end);
-    if (!nearest.normal) return std::nullopt;
-    const double distance = nearest.m_hitFraction * path.length;
-    return Impact{from + path.direction * distance, *nearest.normal, distance};
+    return nearest.Hit(from, path);
 }
 
 }  // namespace Engine::Collide

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <memory>
 #include <span>
 #include <vector>
@@ -8,6 +10,24 @@
 #include "engine/physics/detail/triangle_tree.h"
 
 namespace Engine::Collide {
+
+/// Keeps the nearest front face among the triangles handed to it along a ray.
+struct NearestFrontFace : btTriangleRaycastCallback {
+    NearestFrontFace(const btVector3& from, const btVector3& to)
+        : btTriangleRaycastCallback(from, to, kF_FilterBackfaces) {}
+    btScalar reportHit(const btVector3& hitNormal, btScalar fraction, int, int) override {
+        normal = hitNormal;
+        return fraction;
+    }
+    /// Where it lies on the path from `from`, if a face was met.
+    std::optional<Impact> Hit(const btVector3& from, const Path& path) const {
+        if (!normal) return std::nullopt;
+        const double distance = m_hitFraction * path.length;
+        return Impact{from + path.direction * distance, *normal, distance};
+    }
+
+    std::optional<btVector3> normal;
+};
 
 /// The triangles of a mesh collider, placed in the world. Most chunks of a world are never touched, so the search tree
 /// is only built for the first query that reaches the mesh.
