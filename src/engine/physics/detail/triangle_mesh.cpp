@@ -1,6 +1,5 @@
 #include "engine/physics/detail/triangle_mesh.h"
 
-
 #include <algorithm>
 #include <stdexcept>
 
