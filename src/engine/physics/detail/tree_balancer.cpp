@@ -6,9 +6,10 @@
 namespace Engine::Collide {
 namespace {
 
-/// Metres. Within this every sum and difference of two coordinates stays finite, so that the sign of a centre's offset
-/// from a box's centre along an axis, which is what Bullet tests, is the sign of that coordinate's difference alone.
-constexpr double Farthest = 1e300;
+/// Metres. Within this every sum and difference of two coordinates, and every product of three lengths, stays finite:
+/// so the sign of a centre's offset from a box's centre along an axis, which is what Bullet tests, is the sign of that
+/// coordinate's difference alone, and some pair always has the smallest box.
+constexpr double Farthest = 1e100;
 /// The most leaves that are joined bottom up here; Bullet's own rebuild takes over above it.
 constexpr int MostBottomUp = 16;
 
@@ -27,19 +28,17 @@ double Upper(double a, double b) {
     return a > b ? a : b;
 }
 
-btDbvtVolume Merged(const btDbvtVolume& a, const btDbvtVolume& b) {
-    btDbvtVolume both;
-    Merge(a, b, both);
-    return both;
-}
-
-/// Bullet's measure of a box when it picks the pair to join.
-btScalar Size(const btDbvtVolume& volume) {
-    const btVector3 edges = volume.Lengths();
-    return edges.x() * edges.y() * edges.z() + edges.x() + edges.y() + edges.z();
-}
-
 }  // namespace
+
+TreeBalancer::Box TreeBalancer::Box::Merged(const Box& a, const Box& b) {
+    return {{Lower(a.min[0], b.min[0]), Lower(a.min[1], b.min[1]), Lower(a.min[2], b.min[2])},
+            {Upper(a.max[0], b.max[0]), Upper(a.max[1], b.max[1]), Upper(a.max[2], b.max[2])}};
+}
+
+double TreeBalancer::Box::Size() const {
+    const double x = max[0] - min[0], y = max[1] - min[1], z = max[2] - min[2];
+    return x * y * z + x + y + z;
+}
 
 void TreeBalancer::TopDown(btDbvt& tree, int threshold) {
     if (!tree.m_root) return;
@@ -66,7 +65,8 @@ void TreeBalancer::TopDown(btDbvt& tree, int threshold) {
         }
         near = near && IsNear(node->volume);
         const btVector3 &min = node->volume.Mins(), &max = node->volume.Maxs(), center = node->volume.Center();
-        leaves.push_back({{center[0], center[1], center[2]}, {min[0], min[1], min[2]}, {max[0], max[1], max[2]}, node});
+        leaves.push_back(
+            {{center[0], center[1], center[2]}, {{min[0], min[1], min[2]}, {max[0], max[1], max[2]}}, node});
     }
     if (!near) {
         tree.optimizeTopDown(threshold);
@@ -85,15 +85,15 @@ btDbvtNode* TreeBalancer::Build(int start, int end) {
     Leaf* const first = &leaves[start];
     Leaf* const last = first + count;
     // Each axis by hand: the compiler keeps the running bounds and counts in registers then.
-    double minX = first->min[0], minY = first->min[1], minZ = first->min[2];
-    double maxX = first->max[0], maxY = first->max[1], maxZ = first->max[2];
+    double minX = first->box.min[0], minY = first->box.min[1], minZ = first->box.min[2];
+    double maxX = first->box.max[0], maxY = first->box.max[1], maxZ = first->box.max[2];
     for (const Leaf* leaf = first + 1; leaf != last; ++leaf) {
-        minX = Lower(minX, leaf->min[0]);
-        minY = Lower(minY, leaf->min[1]);
-        minZ = Lower(minZ, leaf->min[2]);
-        maxX = Upper(maxX, leaf->max[0]);
-        maxY = Upper(maxY, leaf->max[1]);
-        maxZ = Upper(maxZ, leaf->max[2]);
+        minX = Lower(minX, leaf->box.min[0]);
+        minY = Lower(minY, leaf->box.min[1]);
+        minZ = Lower(minZ, leaf->box.min[2]);
+        maxX = Upper(maxX, leaf->box.max[0]);
+        maxY = Upper(maxY, leaf->box.max[1]);
+        maxZ = Upper(maxZ, leaf->box.max[2]);
     }
     const double middle[3] = {(minX + maxX) * 0.5, (minY + maxY) * 0.5, (minZ + maxZ) * 0.5};
 
@@ -135,47 +135,44 @@ btDbvtNode* TreeBalancer::Build(int start, int end) {
         }
         for (int k = 0; k < wrongInFront; ++k) std::swap(leaves[fromFront[k]], leaves[fromBack[k]]);
     }
-    const btDbvtVolume volume = btDbvtVolume::FromMM({minX, minY, minZ}, {maxX, maxY, maxZ});
+    const Box box{{minX, minY, minZ}, {maxX, maxY, maxZ}};
     btDbvtNode* low = Build(start, split);
     btDbvtNode* high = Build(split, end);
-    return Join(volume, low, high);
+    return Join(box, low, high);
 }
 
 btDbvtNode* TreeBalancer::BuildBottomUp(int start, int end) {
-    btDbvtVolume volumes[MostBottomUp];
+    Box boxes[MostBottomUp];
     btDbvtNode* nodes[MostBottomUp];
     int count = end - start;
     for (int i = 0; i < count; ++i) {
-        const Leaf& leaf = leaves[start + i];
-        volumes[i] =
-            btDbvtVolume::FromMM({leaf.min[0], leaf.min[1], leaf.min[2]}, {leaf.max[0], leaf.max[1], leaf.max[2]});
-        nodes[i] = leaf.node;
+        boxes[i] = leaves[start + i].box;
+        nodes[i] = leaves[start + i].node;
     }
     for (; count > 1; --count) {
-        btScalar smallest = SIMD_INFINITY;
-        int pair[2] = {-1, -1};
+        double smallest = SIMD_INFINITY;
+        int first = -1, second = -1;
         for (int i = 0; i < count; ++i) {
             for (int j = i + 1; j < count; ++j) {
-                if (const btScalar size = Size(Merged(volumes[i], volumes[j])); size < smallest) {
+                if (const double size = Box::Merged(boxes[i], boxes[j]).Size(); size < smallest) {
                     smallest = size;
-                    pair[0] = i;
-                    pair[1] = j;
+                    first = i;
+                    second = j;
                 }
             }
         }
-        const auto [i, j] = pair;
-        volumes[i] = Merged(volumes[i], volumes[j]);
-        nodes[i] = Join(volumes[i], nodes[i], nodes[j]);
-        volumes[j] = volumes[count - 1];
-        nodes[j] = nodes[count - 1];
+        boxes[first] = Box::Merged(boxes[first], boxes[second]);
+        nodes[first] = Join(boxes[first], nodes[first], nodes[second]);
+        boxes[second] = boxes[count - 1];
+        nodes[second] = nodes[count - 1];
     }
     return nodes[0];
 }
 
-btDbvtNode* TreeBalancer::Join(const btDbvtVolume& volume, btDbvtNode* first, btDbvtNode* second) {
+btDbvtNode* TreeBalancer::Join(const Box& box, btDbvtNode* first, btDbvtNode* second) {
     btDbvtNode* node = inner.back();
     inner.pop_back();
-    node->volume = volume;
+    node->volume = btDbvtVolume::FromMM({box.min[0], box.min[1], box.min[2]}, {box.max[0], box.max[1], box.max[2]});
     node->childs[0] = first;
     node->childs[1] = second;
     first->parent = node;

@@ -17,10 +17,18 @@ public:
     void TopDown(btDbvt& tree, int bottomUpThreshold);
 
 private:
+    struct Box {
+        double min[3], max[3];
+
+        /// As Bullet merges two boxes.
+        static Box Merged(const Box& a, const Box& b);
+        /// Bullet's measure of a box when it picks the pair to join.
+        double Size() const;
+    };
     /// A leaf's box, as Bullet keeps it, and its centre, as Bullet works it out.
     struct Leaf {
         double center[3];
-        double min[3], max[3];
+        Box box;
         btDbvtNode* node;
     };
 
@@ -28,7 +36,7 @@ private:
     btDbvtNode* Build(int start, int end);
     /// Joins at most `bottomUpThreshold` leaves pair by pair, the pair with the smallest box first.
     btDbvtNode* BuildBottomUp(int start, int end);
-    btDbvtNode* Join(const btDbvtVolume& volume, btDbvtNode* first, btDbvtNode* second);
+    btDbvtNode* Join(const Box& box, btDbvtNode* first, btDbvtNode* second);
 
     int bottomUpThreshold = 0;
     std::vector<Leaf> leaves;            ///< In the order of Bullet's list of leaves.
