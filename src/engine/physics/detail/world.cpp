@@ -106,7 +106,7 @@ void World::Refresh() {
     // A tree that grows leaf by leaf in the order of a grid gets lopsided.
     constexpr int FewestWorthBalancing = 64, BottomUpThreshold = 4;
     if (insertions > std::max(FewestWorthBalancing, solids.m_leaves / 2)) {
-        solids.optimizeTopDown(BottomUpThreshold);
+        balancer.TopDown(solids, BottomUpThreshold);
         insertions = 0;
     }
 }
