@@ -110,7 +110,7 @@ void World::Refresh() {
     const int insertionsBefore = insertions;
     constexpr int FewestWorthBalancing = 64, BottomUpThreshold = 4;
     if (insertions > std::max(FewestWorthBalancing, solids.m_leaves / 2)) {
-        solids.optimizeTopDown(BottomUpThreshold);
+        balancer.TopDown(solids, BottomUpThreshold);
         insertions = 0;
     }
     if (insertions < insertionsBefore) solidChanges.Restart();

@@ -9,6 +9,7 @@
 
 #include "engine/physics/detail/proxy.h"
 #include "engine/physics/detail/reports.h"
+#include "engine/physics/detail/tree_balancer.h"
 #include "engine/physics/physics.h"
 
 namespace Engine::Collide {
@@ -192,6 +193,7 @@ private:
     Body* BodyAbove(Proxy& proxy) const;
 
     btDbvt solids, triggers;
+    TreeBalancer balancer;              ///< Of `solids`.
     int insertions = 0;                 ///< Into `solids` since it was last balanced.
     std::uint64_t triggersVersion = 1;  ///< Rises with every change to `triggers` or to the layers in it.
     SolidChanges solidChanges;
