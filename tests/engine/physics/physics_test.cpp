@@ -301,6 +301,55 @@ TEST_F(PhysicsTest, ACreatureWalksOverSeamsAlongWallsAndReportsEachTouchOnce) {
     EXPECT_THAT(otherWitness.events, ElementsAre("hit Mesh", "hit Creature"));
 }
 
+TEST_F(PhysicsTest, ACreatureThatCreepsMeetsEveryChangeBesideItAtOnce) {
+    BuildYard();
+    TriangleList slab;
+    slab.AddBox({{0, -3, -1}, {0.2f, -2, 1}});  // Well below its origin, where it stands when it has no triangles.
+    struct Wall {
+        bool isOn = true, isInTheWay = true, isOnChunks = true, hasTriangles = true;
+        bool Stops() const { return isOn && isInTheWay && isOnChunks && hasTriangles; }
+    };
+    const struct {
+        const char* change;
+        Wall before, after;
+    } cases[] = {
+        {"switched on", {.isOn = false}, {}},
+        {"switched off", {}, {.isOn = false}},
+        {"moved into the way", {.isInTheWay = false}, {}},
+        {"moved out of the way", {}, {.isInTheWay = false}},
+        {"put on a layer that it meets", {.isOnChunks = false}, {}},
+        {"put on a layer that it passes", {}, {.isOnChunks = false}},
+        {"given its triangles", {.hasTriangles = false}, {}},
+        {"emptied", {}, {.hasTriangles = false}},
+    };
+    float z = 2;
+    for (const auto& [change, before, after] : cases) {
+        // The wall stands 0.1 m before the creature, which stands still, sees the change, and then tries to creep 0.4
+        // m.
+        Rigidbody& body = MakeCreature({4, 2, z});
+        MeshCollider& wall = slab.MakeCollider({4.5f, 5, z}, chunkLayer);
+        const auto turn = [&](const Wall& from, const Wall& to) {
+            if (from.isOn != to.isOn) wall.SetEnabled(to.isOn);
+            if (from.isInTheWay != to.isInTheWay) wall.transform->Translate({to.isInTheWay ? -3.f : 3.f, 0, 0});
+            if (from.isOnChunks != to.isOnChunks) wall.object->SetLayer(to.isOnChunks ? chunkLayer : 0);
+            if (from.hasTriangles != to.hasTriangles) {
+                to.hasTriangles ? wall.SetTriangles(slab.vertices, slab.indices) : wall.SetTriangles({}, {});
+            }
+        };
+        turn({}, before);
+        RunFrames(5);
+        turn(before, after);
+        float farthest = 0;
+        for (int step = 0; step < 20; ++step) {
+            body.MovePosition(body.Position() + Vector3(0.02f, 0, 0));
+            farthest = std::max(farthest, body.Position().x);
+            RunFrames();
+        }
+        EXPECT_NEAR(farthest, after.Stops() ? 4.09f : 4.4f, 0.01f) << change;
+        z += 3.5f;
+    }
+}
+
 TEST_F(PhysicsTest, ACrowdThatTurnsAndHopsOnRoughGroundNeverGetsIntoIt) {
     const auto isSolid = [](glm::ivec3 c) {
         if (c.x % 19 == 0 || c.z % 19 == 0 || c.y == 9 || (c.y == 5 && c.x % 4 == 0)) return true;
