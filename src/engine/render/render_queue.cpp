@@ -1,7 +1,6 @@
 #include "engine/render/render_queue.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -37,45 +36,29 @@ std::uint64_t Farthest(float distance, int index) {
     return std::uint64_t{~std::bit_cast<std::uint32_t>(distance)} << 32 | static_cast<std::uint32_t>(index);
 }
 
-/// 0 for a point inside.
-float Gap(const Bounds& bounds, Vector3 point) {
+/// 0 for a point inside. Asked of every renderer that may be seen, and of each light for each lit item.
+[[gnu::always_inline]] inline float Gap(const Bounds& bounds, Vector3 point) {
     return glm::distance(bounds.ClosestPoint(point), point);
 }
 
 }  // namespace
 
 const Gpu::MeshObject& ListStream::Upload(const DrawList& list) {
-    const std::vector<DrawVertex>& vertices = list.Vertices();
-    const std::vector<std::uint32_t>& indices = list.Indices();
-    const auto pack = [](const DrawVertex& vertex) {
-        Gpu::Vertex packed;
-        packed.position = vertex.position;
-        packed.uv = vertex.uv;
-        packed.color = Gpu::Pack(vertex.color);
-        return packed;
+    // Compared as bits, since the packed vertices are made from the bits.
+    const auto same = [](const auto& sent, const auto& now) {
+        return sent.size() == now.size() &&
+               (now.empty() || std::memcmp(sent.data(), now.data(), now.size() * sizeof(now[0])) == 0);
     };
-    // Compared as bits, since the packed vertices are made from the bits. From one frame to the next most of a list
-    // stays as it was, and only the vertices that changed are packed again.
-    bool changed = !mesh.vertexArray || sentVertices.size() != vertices.size();
-    if (changed) {
-        sentVertices = vertices;
-        packed.resize(vertices.size());
-        for (std::size_t i = 0; i < packed.size(); ++i) packed[i] = pack(vertices[i]);
-    } else {
-        using Bits = std::array<std::uint32_t, sizeof(DrawVertex) / sizeof(std::uint32_t)>;
-        for (std::size_t i = 0; i < vertices.size(); ++i) {
-            if (std::bit_cast<Bits>(sentVertices[i]) == std::bit_cast<Bits>(vertices[i])) continue;
-            sentVertices[i] = vertices[i];
-            packed[i] = pack(vertices[i]);
-            changed = true;
-        }
+    if (mesh.vertexArray && same(sentIndices, list.Indices()) && same(sentVertices, list.Vertices())) return mesh;
+    sentVertices = list.Vertices();
+    sentIndices = list.Indices();
+    packed.resize(list.Vertices().size());
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        packed[i].position = list.Vertices()[i].position;
+        packed[i].uv = list.Vertices()[i].uv;
+        packed[i].color = Gpu::Pack(list.Vertices()[i].color);
     }
-    if (sentIndices.size() != indices.size() ||
-        (!indices.empty() && std::memcmp(sentIndices.data(), indices.data(), indices.size() * sizeof(indices[0])))) {
-        sentIndices = indices;
-        changed = true;
-    }
-    if (changed) mesh.Upload(packed, indices, true);
+    mesh.Upload(packed, list.Indices(), true);
     return mesh;
 }
 
