@@ -24,14 +24,16 @@ void DrawList::AddQuads(std::span<const std::array<DrawVertex, 4>> quads) {
     static constexpr std::array<std::uint32_t, 6> corners = {0, 1, 2, 0, 2, 3};
     if (quads.empty()) return;
     Extend(corners.size() * quads.size());
+    // Grown as the lists would grow by themselves, so that the appending below never moves them.
+    const auto makeRoom = [](auto& list, std::size_t more) {
+        if (list.size() + more > list.capacity()) list.reserve(std::max(list.size() + more, 2 * list.capacity()));
+    };
+    makeRoom(indices, corners.size() * quads.size());
+    makeRoom(vertices, 4 * quads.size());
     auto first = static_cast<std::uint32_t>(vertices.size());
-    std::size_t at = indices.size();
-    indices.resize(at + corners.size() * quads.size());
-    vertices.resize(vertices.size() + 4 * quads.size());
-    DrawVertex* vertex = vertices.data() + first;
     for (const std::array<DrawVertex, 4>& quad : quads) {
-        for (std::uint32_t corner : corners) indices[at++] = first + corner;
-        vertex = std::copy(quad.begin(), quad.end(), vertex);
+        for (std::uint32_t corner : corners) indices.push_back(first + corner);
+        for (const DrawVertex& vertex : quad) vertices.push_back(vertex);
         first += 4;
     }
 }
