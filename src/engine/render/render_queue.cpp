@@ -44,21 +44,39 @@ std::uint64_t Farthest(float distance, int index) {
 }  // namespace
 
 const Gpu::MeshObject& ListStream::Upload(const DrawList& list) {
-    // Compared as bits, since the packed vertices are made from the bits.
-    const auto same = [](const auto& sent, const auto& now) {
-        return sent.size() == now.size() &&
-               (now.empty() || std::memcmp(sent.data(), now.data(), now.size() * sizeof(now[0])) == 0);
+    const std::vector<DrawVertex>& vertices = list.Vertices();
+    const auto pack = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            packed[i].position = vertices[i].position;
+            packed[i].uv = vertices[i].uv;
+            packed[i].color = Gpu::Pack(vertices[i].color);
+        }
     };
-    if (mesh.vertexArray && same(sentIndices, list.Indices()) && same(sentVertices, list.Vertices())) return mesh;
-    sentVertices = list.Vertices();
-    sentIndices = list.Indices();
-    packed.resize(list.Vertices().size());
-    for (std::size_t i = 0; i < packed.size(); ++i) {
-        packed[i].position = list.Vertices()[i].position;
-        packed[i].uv = list.Vertices()[i].uv;
-        packed[i].color = Gpu::Pack(list.Vertices()[i].color);
+    // Compared as bits, since the packed vertices are made from the bits. From one frame to the next most of a list
+    // stays as it was, and so it is compared a block at a time and only the blocks that changed are packed again.
+    bool changed = !mesh.vertexArray || sentVertices.size() != vertices.size();
+    if (changed) {
+        sentVertices = vertices;
+        packed.resize(vertices.size());
+        pack(0, vertices.size());
+    } else {
+        constexpr std::size_t block = 64;
+        for (std::size_t from = 0; from < vertices.size(); from += block) {
+            const std::size_t to = std::min(from + block, vertices.size());
+            const std::size_t bytes = (to - from) * sizeof(DrawVertex);
+            if (std::memcmp(&sentVertices[from], &vertices[from], bytes) == 0) continue;
+            std::memcpy(&sentVertices[from], &vertices[from], bytes);
+            pack(from, to);
+            changed = true;
+        }
     }
-    mesh.Upload(packed, list.Indices(), true);
+    const std::vector<std::uint32_t>& indices = list.Indices();
+    if (sentIndices.size() != indices.size() ||
+        (!indices.empty() && std::memcmp(sentIndices.data(), indices.data(), indices.size() * sizeof(indices[0])))) {
+        sentIndices = indices;
+        changed = true;
+    }
+    if (changed) mesh.Upload(packed, indices, true);
     return mesh;
 }
 
