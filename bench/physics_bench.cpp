@@ -1,8 +1,10 @@
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <benchmark/benchmark.h>
 
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/detail/tree_balancer.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
@@ -105,5 +107,33 @@ void SixtyWalkingCreatures(benchmark::State& state) {
     for (auto _ : state) hills.RunFrames();
 }
 BENCHMARK(SixtyWalkingCreatures)->Unit(benchmark::kMicrosecond);
+
+/// Balances the tree of 1,734 chunk colliders that loading at the largest render distance grows column by column: with
+/// Bullet's own rebuild (0), and with ours, which gives the same tree (1). Each rebuild after the first starts from the
+/// tree that the one before left, the same for both.
+void BalanceChunkTree(benchmark::State& state) {
+    btDbvt tree;
+    for (int x = -8; x <= 8; ++x) {
+        for (int z = -8; z <= 8; ++z) {
+            const double top = 4 + 2 * std::sin(x * 0.7) * std::cos(z * 0.5);
+            for (int y = 0; y < 6; ++y) {
+                const btVector3 low(10. * x, 10. * y, 10. * z);
+                const double height = std::clamp(top * 10 - 10. * y, 1., 10.);
+                tree.insert(btDbvtVolume::FromMM(low, low + btVector3(10, height, 10)), nullptr);
+            }
+        }
+    }
+    Collide::TreeBalancer balancer;
+    for (auto _ : state) {
+        if (state.range(0)) {
+            balancer.TopDown(tree, 4);
+        } else {
+            tree.optimizeTopDown(4);
+        }
+        benchmark::DoNotOptimize(tree.m_root);
+    }
+    state.counters["leaves"] = tree.m_leaves;
+}
+BENCHMARK(BalanceChunkTree)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

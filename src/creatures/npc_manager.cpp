@@ -181,7 +181,11 @@ std::optional<Vector3> CNpcManager::FindSupport(ENpcType type, Vector3 position,
 }
 
 bool CNpcManager::OnNpcGenerated(CNpcBase& npc) {
-    if (!ExtensionForRigidbody::SweepTest(*npc.rigid(), Axis::zero, 0.f, Triggers::Ignore)) return true;
+    // A chunk's collider holds only the faces between its cubes and open cells, so a body wholly inside cubes touches
+    // none of them, and only the cell at its middle tells.
+    const CBlock* middle = Game().world->GetBlock(CPosition3(npc.CenterPosition()), true);
+    const bool isBuried = middle && middle->blockData->IsFullCube() && middle->blockData->hasMeshCollider;
+    if (!isBuried && !ExtensionForRigidbody::SweepTest(*npc.rigid(), Axis::zero, 0.f, Triggers::Ignore)) return true;
     CDebug::LogWarning("Cannot generate ", npc, " in occupied space");
     npc.Remove();
     return false;

@@ -173,6 +173,13 @@ TEST_F(Population, SpawnsAreRefusedInSightByTheBedOnBadGroundInWallsAndOverTheLi
     ASSERT_TRUE(lowered);
     EXPECT_EQ(lowered->Position(), Cell(-4, 0, 0).ToVector3());
 
+    // Inside a pillar of two cubes no face of the chunk's collider crosses the body, whether it is put there or
+    // lowered onto the lawn beneath them, as the night's wave lowers its enemies.
+    const CPosition3 pillar = Place(EBlockType::Stones, Cell(4, 0, -3));
+    Place(EBlockType::Stones, pillar + CPosition3::up);
+    EXPECT_FALSE(spawns(pillar, {}));
+    EXPECT_FALSE(spawns(pillar + CPosition3(0, 2, 0), {.checkDownBlocks = true, .fixHeight = true}));
+
     for (int i = 0; i < 30; ++i) Npcs().GenerateNPC(Type::Chicken, Cell(i % 15 - 7, 0, 6 + i / 15).ToVector3());
     EXPECT_EQ(Npcs().NpcList().size(), 18u);
 }

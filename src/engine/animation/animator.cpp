@@ -30,17 +30,31 @@ struct Value {
 class Animator::Rig {
 public:
     Rig(std::shared_ptr<const AnimatorController> source, Transform& root) : controller(std::move(source)) {
+        const std::size_t stateCount = controller->states.size();
+        std::vector<std::vector<const AnimationTrack*>> tracksBySlot;
         for (const AnimatorState& state : controller->states) {
             auto& copies = behaviours.emplace_back();
             for (const auto& make : state.behaviours) copies.push_back(make());
+            const std::size_t index = behaviours.size() - 1;
+            const auto timed = [](const AnimatorTransition& transition) { return transition.exitTime.has_value(); };
+            timedTransitions.push_back(std::ranges::any_of(controller->anyStateTransitions, timed) ||
+                                       std::ranges::any_of(state.transitions, timed));
             if (!state.clip) continue;
             for (const AnimationTrack& track : state.clip->tracks) {
-                if (Transform* target = track.node.empty() ? &root : root.FindDeep(track.node))
-                    SlotFor(*target, track).tracks[behaviours.size() - 1] = &track;
-                else
+                if (Transform* target = track.node.empty() ? &root : root.FindDeep(track.node)) {
+                    const std::size_t slot = SlotFor(*target, track);
+                    if (slot == tracksBySlot.size()) tracksBySlot.emplace_back(stateCount);
+                    tracksBySlot[slot][index] = &track;
+                } else {
                     Log::Error("State {} animates \"{}\", which {} lacks", state.name, track.node, root.object->name);
+                }
             }
         }
+        // One row a state, so that a pose reads its tracks in order from one place.
+        tracks.resize(stateCount * slots.size());
+        for (std::size_t slot = 0; slot < slots.size(); ++slot)
+            for (std::size_t state = 0; state < stateCount; ++state)
+                tracks[state * slots.size() + slot] = tracksBySlot[slot][state];
     }
 
     void BeginFade() {
@@ -49,18 +63,28 @@ public:
 
     /// `weight` is the state's share, against the pose at the beginning of the fade.
     void Pose(int state, float seconds, float weight) {
-        for (Slot& slot : slots) {
-            const AnimationTrack* track = slot.tracks[state];
-            const Channel channel = slot.first->channel;
+        const AnimationTrack* const* row = tracks.data() + static_cast<std::size_t>(state) * slots.size();
+        for (std::size_t index = 0; index < slots.size(); ++index) {
+            Slot& slot = slots[index];
+            const AnimationTrack* const track = row[index];
+            // The objects and keys of a rig lie all over the heap: the next slot's are fetched while this one works.
+            if (index + 1 < slots.size()) slots[index + 1].Prefetch();
+            const Channel channel = slot.channel;
+            if (!track && channel == Channel::Float) continue;
             Transform* const target = slot.target;  // Looked up once: nothing below can end it before it is set.
-            if (!target || (!track && channel == Channel::Float)) continue;
+            if (!target) continue;
 
+            // A rotation uses only the turn of its value, every other channel only the vector; the other field
+            // follows along unused, so only the one that is used is worked out.
             Value value = slot.rest;
             if (track) value.vector = slot.Sample(*track, seconds);
             if (track && channel == Channel::Rotation) value.rotation = slot.Turn(value.vector);
-            if (weight < 1.f && slot.fadeFrom)
-                value = {Lerp(slot.fadeFrom->vector, value.vector, weight),
-                         glm::slerp(slot.fadeFrom->rotation, value.rotation, weight)};
+            if (weight < 1.f && slot.fadeFrom) {
+                if (channel == Channel::Rotation)
+                    value.rotation = glm::slerp(slot.fadeFrom->rotation, value.rotation, weight);
+                else
+                    value.vector = Lerp(slot.fadeFrom->vector, value.vector, weight);
+            }
             slot.current = value;
 
             switch (channel) {
@@ -72,6 +96,9 @@ public:
         }
     }
 
+    /// Whether a transition out of the state, or out of any state, waits for an exit time.
+    bool HasTimedTransitions(int state) const { return timedTransitions[state]; }
+
     const std::shared_ptr<const AnimatorController> controller;
     std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours;  ///< By state.
 
@@ -80,7 +107,7 @@ private:
     struct Slot {
         Ref<Transform> target;
         const AnimationTrack* first;
-        std::vector<const AnimationTrack*> tracks;  ///< By state; null where the state has none.
+        Channel channel;
         Value rest;
         std::optional<Value> current{}, fadeFrom{};
 
@@ -92,9 +119,20 @@ private:
         Quaternion turn = noRotation;
         bool turned = false;
 
+        /// Where the target and the keys that the last frame read lie, for the processor to fetch them early.
+        const Transform* place;
+        const Keyframe<Vector3>* keysRead = nullptr;
+
         Vector3 Sample(const AnimationTrack& track, float seconds) {
             if (std::exchange(sampled, &track) != &track) nextKey = 0;
-            return track.Sample(seconds, nextKey);
+            const Vector3 value = track.Sample(seconds, nextKey);
+            keysRead = track.keys.data() + std::min(nextKey, track.keys.size() - 1);
+            return value;
+        }
+
+        void Prefetch() const {
+            place->Prefetch();
+            if (keysRead) __builtin_prefetch(keysRead);
         }
 
         /// `Euler(angles)`, worked out again only when the angles differ in any bit.
@@ -106,20 +144,23 @@ private:
         }
     };
 
-    Slot& SlotFor(Transform& target, const AnimationTrack& track) {
-        for (Slot& slot : slots)
-            if (slot.target == &target && slot.first->channel == track.channel &&
-                slot.first->property == track.property)
-                return slot;
+    /// The index of the slot for the property that the track animates, which is new when it is the size.
+    std::size_t SlotFor(Transform& target, const AnimationTrack& track) {
+        for (std::size_t index = 0; index < slots.size(); ++index)
+            if (const Slot& slot = slots[index];
+                slot.target == &target && slot.channel == track.channel && slot.first->property == track.property)
+                return index;
         const Value rest{track.channel == Channel::Scale ? target.LocalScale() : target.LocalPosition(),
                          target.LocalRotation()};
-        Slot& slot = slots.emplace_back(Slot{target, &track, {}, rest});
-        slot.tracks.resize(controller->states.size());
+        Slot& slot = slots.emplace_back(Slot{target, &track, track.channel, rest});
+        slot.place = &target;
         if (track.channel != Channel::Float) slot.current = rest;
-        return slot;
+        return slots.size() - 1;
     }
 
     std::vector<Slot> slots;
+    std::vector<const AnimationTrack*> tracks;  ///< By state and then by slot; null where the state has none.
+    std::vector<bool> timedTransitions;         ///< By state.
 };
 
 Animator::Animator() = default;
@@ -135,8 +176,11 @@ void Animator::SetInteger(AnimatorId parameter, int value) {
     const auto found = std::ranges::find(parameters, parameter, &std::pair<AnimatorId, int>::first);
     if (found == parameters.end())
         parameters.emplace_back(parameter, value);
-    else
+    else if (found->second != value)
         found->second = value;
+    else
+        return;
+    ++parameterChanges;
 }
 
 int Animator::GetInteger(AnimatorId parameter) const {
@@ -164,27 +208,43 @@ void Animator::OnDisable() {
 
 void Animator::Rewind() {
     parameters.clear();
+    ++parameterChanges;
     state = -1;
     time = 0;
     ++visit;
 }
 
 void Animator::Advance() {
-    if (!controller || controller->states.empty()) return;
-    if (state < 0) Enter(controller->states[0].id, 0.f, 0.f);
-    if (state < 0) return;
-    if (!TryTransitions(controller->anyStateTransitions, true))
-        TryTransitions(controller->states[state].transitions, false);
+    if (!controller) return;
+    if (state < 0) {
+        if (controller->states.empty()) return;
+        Enter(controller->states[0].id, 0.f, 0.f);
+        if (state < 0) return;
+    }
+    // Without an exit time the transitions depend on nothing but the state and the parameters: after a pass that
+    // took none and used up no trigger, they take none again until one of the two changes.
+    if (visit != settled.visit || parameterChanges != settled.parameterChanges) {
+        const unsigned visitBefore = visit, changesBefore = parameterChanges;
+        if (!TryTransitions(controller->anyStateTransitions, true))
+            TryTransitions(controller->states[state].transitions, false);
+        if (state >= 0 && visit == visitBefore && parameterChanges == changesBefore && !rig->HasTimedTransitions(state))
+            settled = {visit, parameterChanges};
+    }
     if (state < 0) return;
 
-    const AnimatorState& current = controller->states[state];
-    const std::shared_ptr<const AnimationClip> clip = current.clip;
+    const AnimationClip* const clip = playing.clip;
+    // A callback may replace the controller, and its clip must last while its events are raised.
+    const std::shared_ptr<const AnimationClip> held =
+        clip && !clip->events.empty() ? controller->states[state].clip : nullptr;
     const float delta = (unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * speed;
     const double from = time;
-    time += delta * current.speed / (clip ? clip->length : 1.f);
+    time += delta * playing.speed / (clip ? clip->length : 1.f);
     fadeElapsed += delta;
     Pose();
-    if (clip && time > from) RaiseEvents(*clip, from, std::exchange(fresh, false));
+    if (clip && time > from) {
+        const bool includeFrom = std::exchange(fresh, false);
+        if (held) RaiseEvents(*held, from, includeFrom);
+    }
 }
 
 bool Animator::TryTransitions(const std::deque<AnimatorTransition>& transitions, bool fromAnyState) {
@@ -216,6 +276,7 @@ void Animator::Enter(AnimatorId stateId, float normalizedTime, float fadeTime) {
     if (visit != thisVisit) return;
 
     state = next;
+    playing = {found->clip.get(), found->speed};
     time = normalizedTime;
     fresh = true;
     fadeLength = fadeTime;
@@ -243,8 +304,8 @@ void Animator::RaiseEvents(const AnimationClip& clip, double from, bool includeF
 }
 
 void Animator::Pose() {
-    if (state < 0 || !controller->states[state].clip) return;
-    const AnimationClip& clip = *controller->states[state].clip;
+    if (state < 0 || !playing.clip) return;
+    const AnimationClip& clip = *playing.clip;
     const float fraction = static_cast<float>(clip.loop ? time - std::floor(time) : std::min(time, 1.0));
     rig->Pose(state, fraction * clip.length, fadeLength > 0.f ? fadeElapsed / fadeLength : 1.f);
 }

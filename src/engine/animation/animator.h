@@ -76,8 +76,18 @@ private:
     unsigned visit = 0;   ///< Changes with the state, so that a step notices when a callback has overtaken it.
     bool fresh = false;   ///< No time has passed in this state yet.
     bool listed = false;  ///< The system knows it.
+    unsigned parameterChanges = 0;  ///< Moves on whenever a parameter gets another value.
+    /// The visit and the parameters at the last pass through the transitions that could have taken none again.
+    struct Settled {
+        unsigned visit = ~0u, parameterChanges = ~0u;
+    } settled;
     double time = 0;
     float fadeLength = 0.f, fadeElapsed = 0.f;
+    /// What the state plays, copied from the controller when it is entered.
+    struct Playing {
+        const AnimationClip* clip = nullptr;
+        float speed = 1.f;
+    } playing;
 };
 
 /// The system that advances every running animator.

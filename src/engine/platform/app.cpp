@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cmath>
 #include <random>
 #include <thread>
 
@@ -80,7 +81,10 @@ App::App(AppSettings chosen) : settings(std::move(chosen)) {
     dataFolder = PrepareDataFolder(settings);
     Prefs::Open(dataFolder / "preferences.json");
     Random::Seed(settings.seed ? *settings.seed : std::random_device()());
-    Time::state = {.wallClockAtStart = Seconds(std::chrono::system_clock::now().time_since_epoch()).count()};
+    // A seeded run is to be repeatable, so its clock starts on a whole second: what happens on the clock's seconds,
+    // such as the weather's changes, then happens at the same frames in every run.
+    const double clock = Seconds(std::chrono::system_clock::now().time_since_epoch()).count();
+    Time::state = {.wallClockAtStart = settings.seed ? std::floor(clock) : clock};
 
     window = std::make_unique<Window>(settings);
     stage = std::make_unique<Stage>();

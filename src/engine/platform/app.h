@@ -20,7 +20,7 @@ struct AppSettings {
     int width = 1280, height = 720;
     bool fullscreen = false;
     int framesPerSecond = 60;      ///< 0: uncapped, without vsync.
-    std::optional<uint32_t> seed;  ///< Of `Random`; none: a new one each run.
+    std::optional<uint32_t> seed;  ///< Of `Random`, and the clock starts on a whole second; none: a new one each run.
     bool mixToMemory = false;      ///< Sound goes to `Audio::RenderMix` in place of a device.
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 #include "engine/render/render_queue.h"
 #include "engine/scene/transform.h"
 
@@ -12,9 +14,26 @@ void DrawList::Clear() {
     batches.clear();
 }
 
-void DrawList::AddQuad(const std::array<DrawVertex, 4>& corners) {
-    static constexpr int quad[] = {0, 1, 2, 0, 2, 3};
-    AddTriangles(corners, quad);
+void DrawList::Extend(std::size_t count) {
+    if (batches.empty() || batches.back().state != state) batches.push_back({state, static_cast<int>(indices.size())});
+    batches.back().indexCount += static_cast<int>(count);
+}
+
+// The UI adds hundreds of quads a frame: the state is compared and the lists grown once for all of them.
+void DrawList::AddQuads(std::span<const std::array<DrawVertex, 4>> quads) {
+    static constexpr std::array<std::uint32_t, 6> corners = {0, 1, 2, 0, 2, 3};
+    if (quads.empty()) return;
+    Extend(corners.size() * quads.size());
+    auto first = static_cast<std::uint32_t>(vertices.size());
+    std::size_t at = indices.size();
+    indices.resize(at + corners.size() * quads.size());
+    vertices.resize(vertices.size() + 4 * quads.size());
+    DrawVertex* vertex = vertices.data() + first;
+    for (const std::array<DrawVertex, 4>& quad : quads) {
+        for (std::uint32_t corner : corners) indices[at++] = first + corner;
+        vertex = std::copy(quad.begin(), quad.end(), vertex);
+        first += 4;
+    }
 }
 
 void DrawList::AddRect(Rect rect, Rect uv, Color color) {
@@ -28,8 +47,7 @@ void DrawList::AddRect(Rect rect, Rect uv, Color color) {
 
 void DrawList::AddTriangles(std::span<const DrawVertex> newVertices, std::span<const int> newIndices) {
     if (newIndices.empty()) return;
-    if (batches.empty() || batches.back().state != state) batches.push_back({state, static_cast<int>(indices.size())});
-    batches.back().indexCount += static_cast<int>(newIndices.size());
+    Extend(newIndices.size());
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const std::size_t at = indices.size();
     indices.resize(at + newIndices.size());

@@ -45,7 +45,9 @@ public:
     void SetBlend(BlendMode blend) { state.blend = blend; }
 
     /// Corners in order around the quad.
-    void AddQuad(const std::array<DrawVertex, 4>& corners);
+    void AddQuad(const std::array<DrawVertex, 4>& corners) { AddQuads({&corners, 1}); }
+    /// Many quads at once, as `AddQuad` adds them one after the other.
+    void AddQuads(std::span<const std::array<DrawVertex, 4>> quads);
     void AddRect(Rect rect, Rect uv, Color color);
     /// `newIndices` count from the first of `newVertices`.
     void AddTriangles(std::span<const DrawVertex> newVertices, std::span<const int> newIndices);
@@ -56,6 +58,9 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
+    /// The batch of the present state, which takes in `count` more indices.
+    void Extend(std::size_t count);
+
     State state;
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;

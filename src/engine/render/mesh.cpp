@@ -60,28 +60,41 @@ std::vector<Gpu::Facing> GroupByFacing(std::span<const Vector3> vertices, std::v
         for (std::size_t i = 0; i < normals.size(); ++i) table[code(normals[i])] = static_cast<std::uint8_t>(i);
         return table;
     }();
-    std::array<std::vector<std::uint32_t>, normals.size()> groups;
-    for (auto corner = indices.begin(); corner != indices.end(); corner += 3) {
+    // A counting sort: the group of each triangle first, then each group's triangles in their order in place.
+    const std::size_t triangles = indices.size() / 3;
+    std::vector<std::uint8_t> groupOf(triangles);
+    std::array<std::size_t, normals.size()> counts{};
+    for (std::size_t t = 0; t < triangles; ++t) {
+        const std::uint32_t* corner = &indices[3 * t];
         const Vector3 cross =
             Cross(vertices[corner[1]] - vertices[corner[0]], vertices[corner[2]] - vertices[corner[0]]);
-        auto& group = groups[groupOfSign[code(glm::sign(cross))]];
-        group.insert(group.end(), corner, corner + 3);
+        const std::uint8_t group = groupOfSign[code(glm::sign(cross))];
+        groupOf[t] = group;
+        ++counts[group];
+    }
+    std::array<std::size_t, normals.size()> starts{};
+    for (std::size_t i = 1; i < normals.size(); ++i) starts[i] = starts[i - 1] + 3 * counts[i - 1];
+    std::vector<std::uint32_t> sorted(indices.size());
+    std::array<std::size_t, normals.size()> next = starts;
+    for (std::size_t t = 0; t < triangles; ++t) {
+        std::size_t& at = next[groupOf[t]];
+        std::copy_n(&indices[3 * t], 3, &sorted[at]);
+        at += 3;
     }
     std::vector<Gpu::Facing> facings;
-    indices.clear();
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (groups[i].empty()) continue;
+    for (std::size_t i = 0; i < normals.size(); ++i) {
+        if (counts[i] == 0) continue;
+        const auto group = std::span(sorted).subspan(starts[i], 3 * counts[i]);
         const auto along = [&](std::uint32_t index) { return Dot(normals[i], vertices[index]); };
         // The least of the distances along the normal, as a search for the least would pick it, each worked out once.
-        float rearmost = along(groups[i].front());
-        for (std::uint32_t index : groups[i]) {
+        float rearmost = along(group.front());
+        for (std::uint32_t index : group) {
             const float distance = along(index);
             if (distance < rearmost) rearmost = distance;
         }
-        facings.push_back(
-            {normals[i], rearmost, {static_cast<int>(indices.size()), static_cast<int>(groups[i].size())}});
-        indices.insert(indices.end(), groups[i].begin(), groups[i].end());
+        facings.push_back({normals[i], rearmost, {static_cast<int>(starts[i]), static_cast<int>(group.size())}});
     }
+    indices = std::move(sorted);
     return facings;
 }
 

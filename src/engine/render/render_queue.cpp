@@ -1,6 +1,7 @@
 #include "engine/render/render_queue.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -44,21 +45,37 @@ float Gap(const Bounds& bounds, Vector3 point) {
 }  // namespace
 
 const Gpu::MeshObject& ListStream::Upload(const DrawList& list) {
-    // Compared as bits, since the packed vertices are made from the bits.
-    const auto same = [](const auto& sent, const auto& now) {
-        return sent.size() == now.size() &&
-               (now.empty() || std::memcmp(sent.data(), now.data(), now.size() * sizeof(now[0])) == 0);
+    const std::vector<DrawVertex>& vertices = list.Vertices();
+    const std::vector<std::uint32_t>& indices = list.Indices();
+    const auto pack = [](const DrawVertex& vertex) {
+        Gpu::Vertex packed;
+        packed.position = vertex.position;
+        packed.uv = vertex.uv;
+        packed.color = Gpu::Pack(vertex.color);
+        return packed;
     };
-    if (mesh.vertexArray && same(sentIndices, list.Indices()) && same(sentVertices, list.Vertices())) return mesh;
-    sentVertices = list.Vertices();
-    sentIndices = list.Indices();
-    packed.resize(list.Vertices().size());
-    for (std::size_t i = 0; i < packed.size(); ++i) {
-        packed[i].position = list.Vertices()[i].position;
-        packed[i].uv = list.Vertices()[i].uv;
-        packed[i].color = Gpu::Pack(list.Vertices()[i].color);
+    // Compared as bits, since the packed vertices are made from the bits. From one frame to the next most of a list
+    // stays as it was, and only the vertices that changed are packed again.
+    bool changed = !mesh.vertexArray || sentVertices.size() != vertices.size();
+    if (changed) {
+        sentVertices = vertices;
+        packed.resize(vertices.size());
+        for (std::size_t i = 0; i < packed.size(); ++i) packed[i] = pack(vertices[i]);
+    } else {
+        using Bits = std::array<std::uint32_t, sizeof(DrawVertex) / sizeof(std::uint32_t)>;
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            if (std::bit_cast<Bits>(sentVertices[i]) == std::bit_cast<Bits>(vertices[i])) continue;
+            sentVertices[i] = vertices[i];
+            packed[i] = pack(vertices[i]);
+            changed = true;
+        }
     }
-    mesh.Upload(packed, list.Indices(), true);
+    if (sentIndices.size() != indices.size() ||
+        (!indices.empty() && std::memcmp(sentIndices.data(), indices.data(), indices.size() * sizeof(indices[0])))) {
+        sentIndices = indices;
+        changed = true;
+    }
+    if (changed) mesh.Upload(packed, indices, true);
     return mesh;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/render/sprite.h"
@@ -77,7 +78,45 @@ std::shared_ptr<Texture> Image::MainTexture() const {
     return sprite ? sprite->texture : nullptr;
 }
 
+Image::Inputs Image::InputsFor(const Rect& rect) const {
+    Inputs inputs{};
+    std::size_t next = 0;
+    const auto add = [&](auto... values) { ((inputs[next++] = std::bit_cast<std::uint32_t>(values)), ...); };
+    const auto addPointer = [&](const void* pointer) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(pointer);
+        add(static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(std::uint64_t{bits} >> 32));
+    };
+    const auto addRect = [&](const Rect& value) { add(value.x, value.y, value.width, value.height); };
+    addPointer(sprite.get());
+    if (sprite) {
+        const Texture* texture = sprite->texture.get();
+        addPointer(texture);
+        addRect(sprite->rect);
+        add(sprite->border.x, sprite->border.y, sprite->border.z, sprite->border.w);
+        if (texture) add(texture->Width(), texture->Height(), static_cast<int>(texture->GetSampling().filter));
+    }
+    // The image's own settings stand in the last words whether or not there is a sprite before them.
+    next = inputs.size() - 7;
+    add(int{sliced} | int{preserveAspect} << 1 | int{hideWithoutSprite} << 2 | static_cast<int>(fill) << 3);
+    add(borderScale, fillAmount);
+    addRect(rect);
+    return inputs;
+}
+
 void Image::OnPopulateMesh(UiMesh& mesh) {
+    const Inputs inputs = InputsFor(mesh.rect);
+    if (drawn && inputs == drawnFrom) {
+        mesh.quads.insert(mesh.quads.end(), drawnQuads.begin(), drawnQuads.end());
+        return;
+    }
+    const std::size_t before = mesh.quads.size();
+    Populate(mesh);
+    drawnFrom = inputs;
+    drawn = true;
+    drawnQuads.assign(mesh.quads.begin() + static_cast<std::ptrdiff_t>(before), mesh.quads.end());
+}
+
+void Image::Populate(UiMesh& mesh) const {
     if ((!sprite && hideWithoutSprite) || mesh.rect.width <= 0.f || mesh.rect.height <= 0.f) return;
     const Vector2 spriteSize = sprite ? Vector2(sprite->rect.width, sprite->rect.height) : Vector2(1.f);
     const Rect uv = sprite ? sprite->Uv() : Rect{0.f, 0.f, 1.f, 1.f};

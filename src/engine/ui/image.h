@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/ui/graphic.h"
 
@@ -31,8 +34,18 @@ public:
     std::shared_ptr<Texture> MainTexture() const override;
 
 private:
+    /// Everything that the quads are made from, as bits: most images stand still from frame to frame, and then the
+    /// quads of the last frame are given again.
+    using Inputs = std::array<std::uint32_t, 22>;
+
+    Inputs InputsFor(const Rect& rect) const;
+    void Populate(UiMesh& mesh) const;
+
     std::shared_ptr<Sprite> sprite;
     float fillAmount = 1.f;
+    Inputs drawnFrom{};
+    bool drawn = false;
+    std::vector<UiMesh::Quad> drawnQuads;
 };
 
 /// Shows a texture or a render texture.

@@ -47,7 +47,7 @@ public:
         for (const Batch& batch : std::span(batches).first(used)) {
             list.SetTexture(batch.state.texture);
             list.SetClip(batch.state.clip);
-            for (const Quad& quad : batch.quads) list.AddQuad(quad);
+            list.AddQuads(batch.quads);
         }
     }
 

@@ -206,7 +206,7 @@ void CChunk::Save(bool async) {
     saveState = std::make_shared<std::atomic<SaveState>>(SaveState::Saving);
     const auto done = [state = saveState](bool written) {
         SaveState expected = SaveState::Saving;
-        if (written) state->compare_exchange_strong(expected, SaveState::Saved);
+        state->compare_exchange_strong(expected, written ? SaveState::Saved : SaveState::Failed);
     };
     if (world->store) {
         world->store->SaveChunk(position, CreateSaveData(), world->ChunkFolder(), async, done);

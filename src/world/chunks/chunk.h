@@ -32,8 +32,9 @@ public:
     static constexpr int TOTAL_BLOCK_COUNT = 1000;
     static constexpr std::string_view SAVE_FILE_PREFIX = "chunk_";
 
-    /// A chunk whose write failed stays `Saving`, and so stays loaded, until it is written again.
-    enum class SaveState : std::uint8_t { None, WantsToSave, Saving, Saved };
+    /// A chunk is `Saving` while its write is under way. One whose write failed is `Failed`, and stays loaded until it
+    /// is written again.
+    enum class SaveState : std::uint8_t { None, WantsToSave, Saving, Saved, Failed };
 
     Engine::Ref<Engine::MeshCollider> meshCollider;
     Engine::Ref<Engine::BoxCollider> mainBoxCollider;  ///< Over the whole chunk: for a solid or a hidden one.

@@ -206,7 +206,7 @@ public:
     void ProcessAllQueues();
     /// Starts a write of every loaded chunk.
     void SaveAllChunks();
-    /// Starts a write of every chunk that wants one or whose last write has not succeeded. Call it before `Save`.
+    /// Starts a write of every chunk that wants one or whose last write failed. Call it before `Save`.
     void RetryFailedSaves();
     /// Whether any chunk waits to be generated, loaded, meshed or reduced.
     bool HasPendingWork() const;
@@ -285,7 +285,9 @@ private:
     Engine::Routine FixBedsNextFrame();
 
     void SaveChunksFromQueue(bool async);
-    void WriteUnsavedChunks(bool async);
+    /// Writes the chunks that want a write and those whose write failed; with `alsoUnderWay`, also those whose write
+    /// has not finished.
+    void WriteUnsavedChunks(bool async, bool alsoUnderWay);
     /// Each of these is true when it has used up the frame's share of work.
     bool UpdateMeshesWithinBudget();
     bool LoadClosestChunkFromQueue();

@@ -82,12 +82,17 @@ void CWorld::SaveAllChunks() {
 }
 
 void CWorld::RetryFailedSaves() {
-    WriteUnsavedChunks(true);
+    // A write still under way is left to finish: queued again, each would come after all the others, and a worker
+    // that was behind would never catch up.
+    WriteUnsavedChunks(true, false);
 }
 
-void CWorld::WriteUnsavedChunks(bool async) {
+void CWorld::WriteUnsavedChunks(bool async, bool alsoUnderWay) {
     for (const auto& [key, chunk] : currentChunks) {
-        if (chunk->GetSaveState() == CChunk::SaveState::Saving) chunk->SaveNext();
+        const CChunk::SaveState state = chunk->GetSaveState();
+        if (state == CChunk::SaveState::Failed || (alsoUnderWay && state == CChunk::SaveState::Saving)) {
+            chunk->SaveNext();
+        }
     }
     SaveChunksFromQueue(async);
 }
@@ -95,7 +100,7 @@ void CWorld::WriteUnsavedChunks(bool async) {
 void CWorld::ProcessAllQueues() {
     chunksToGenerateList.clear();
     chunksToGenerateHashSet.clear();
-    WriteUnsavedChunks(false);
+    WriteUnsavedChunks(false, true);
 }
 
 bool CWorld::UpdateMeshesWithinBudget() {

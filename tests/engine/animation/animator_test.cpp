@@ -162,6 +162,33 @@ TEST_F(AnimatorTest, EventThatHidesTheObjectEndsTheClipAndReuseStartsAfresh) {
     EXPECT_THAT(arm->LocalPosition(), IsNear(Vector3(0, 1, 0), 1e-4f));
 }
 
+TEST_F(AnimatorTest, AFadeTurnsMovesAndBlendsFloatsFromWhereTheOldStateLeftThem) {
+    float glow = -1.f;
+    const auto setGlow = [&](SceneObject&, float value) { glow = value; };
+    AnimationClip reach, lean;
+    reach.Position("Arm", {{0.f, {0, 1, 0}}, {1.f, {2, 3, 4}}}, Interpolation::Linear)
+        .Rotation("Arm", {{0.f, {0, 0, 0}}, {1.f, {40, 80, 0}}}, Interpolation::Linear)
+        .Float("", "glow", setGlow, {{0.f, 0.f}, {1.f, 1.f}}, Interpolation::Linear);
+    lean.Rotation("Arm", {{0.f, {0, -60, 10}}}).Float("", "glow", setGlow, {{0.f, 5.f}});
+    auto leaning = std::make_shared<AnimatorController>();
+    leaning->AddState("Reach", reach).To("Lean").OnTrigger("Lean").Fade(0.25f);
+    leaning->AddState("Lean", lean);
+    animator->SetController(leaning);
+
+    RunFrames(8);
+    const Vector3 fromPosition = arm->LocalPosition();
+    const Quaternion fromRotation = arm->LocalRotation(), toRotation = Euler(0, -60, 10);
+    EXPECT_THAT(fromPosition, IsNear(Vector3(1, 2, 2), 1e-5f));
+    animator->SetTrigger("Lean");
+    // Four frames of 1/16 s fade over 0.25 s; the position, which "Lean" lacks, goes back to rest.
+    for (const float weight : {0.25f, 0.5f, 0.75f, 1.f, 1.f}) {
+        RunFrames(1);
+        EXPECT_THAT(arm->LocalPosition(), IsNear(Lerp(fromPosition, Vector3(0, 1, 0), weight), 1e-5f)) << weight;
+        EXPECT_THAT(arm->Forward(), IsNear(Slerp(fromRotation, toRotation, weight) * Axis::forward, 1e-5f)) << weight;
+        EXPECT_NEAR(glow, Lerp(0.5f, 5.f, weight), 1e-5f) << weight;
+    }
+}
+
 TEST(AnimationTrack, ASearchFromAnyKeyFindsWhatTheFullSearchFinds) {
     const AnimationTrack track{
         .keys = {{0.f, {1, 0, 0}}, {0.5f, {3, -2, 0}}, {0.5f, {4, 1, 2}}, {1.f, {-1, 6, 3}}, {2.f, {0, 0, 8}}},

@@ -80,6 +80,30 @@ TEST_F(PhysicsTest, RaysMeetEveryShapeFromOutsideOnly) {
     }
 }
 
+TEST_F(PhysicsTest, RaysMeetTurnedAndRoundedShapesWhereTheSweepOfATinyBallDoes) {
+    Make<BoxCollider>("Box", {0, 0, 0}).transform->SetLocal({0, 0, 0}, Euler(20, 35, 0), {2, 1, 0.5f});
+    Make<SphereCollider>("Sphere", {3, 0, 0}).SetRadius(0.7f);
+    Make<CapsuleCollider>("Capsule", {0, 0, 3}).transform->SetEulerAngles({0, 30, 70});
+    // Rays towards points around the shapes, some of them from inside, some ending short of them.
+    const std::array<Vector3, 3> centres = {Vector3(0, 0, 0), {3, 0, 0}, {0, 0, 3}};
+    const auto around = [](float reach) {
+        return Vector3(Random::Range(-reach, reach), Random::Range(-reach, reach), Random::Range(-reach, reach));
+    };
+    int hits = 0;
+    for (int ray = 0; ray < 2000; ++ray) {
+        const Vector3 target = centres[ray % 3] + around(1.2f), from = target + around(3), direction = target - from;
+        const float distance = Length(direction) * Random::Range(0.6f, 1.4f);
+        const auto hit = Physics::Raycast(from, direction, distance);
+        const auto swept = Physics::SphereCast(from, 1e-5f, direction, distance);
+        ASSERT_EQ(hit.has_value(), swept.has_value()) << ray;
+        if (!hit) continue;
+        ++hits;
+        EXPECT_EQ(hit->collider, swept->collider) << ray;
+        EXPECT_NEAR(hit->distance, swept->distance, 1e-3f) << ray;
+    }
+    EXPECT_GT(hits, 300);
+}
+
 TEST_F(PhysicsTest, RaysDoNotSlipThroughTheEdgesOfTrianglesOrChunks) {
     BuildYard();
     for (const Vector3 target : {Vector3(10, 2, 10), {10, 2, 4.5f}, {3, 2, 3}, {3.5f, 2, 3.5f}})
@@ -275,6 +299,55 @@ TEST_F(PhysicsTest, ACreatureWalksOverSeamsAlongWallsAndReportsEachTouchOnce) {
     walk({0, 0, 0.1f}, 30);
     EXPECT_NEAR(body.Position().z, 28.2f, 0.02f);
     EXPECT_THAT(otherWitness.events, ElementsAre("hit Mesh", "hit Creature"));
+}
+
+TEST_F(PhysicsTest, ACreatureThatCreepsMeetsEveryChangeBesideItAtOnce) {
+    BuildYard();
+    TriangleList slab;
+    slab.AddBox({{0, -3, -1}, {0.2f, -2, 1}});  // Well below its origin, where it stands when it has no triangles.
+    struct Wall {
+        bool isOn = true, isInTheWay = true, isOnChunks = true, hasTriangles = true;
+        bool Stops() const { return isOn && isInTheWay && isOnChunks && hasTriangles; }
+    };
+    const struct {
+        const char* change;
+        Wall before, after;
+    } cases[] = {
+        {"switched on", {.isOn = false}, {}},
+        {"switched off", {}, {.isOn = false}},
+        {"moved into the way", {.isInTheWay = false}, {}},
+        {"moved out of the way", {}, {.isInTheWay = false}},
+        {"put on a layer that it meets", {.isOnChunks = false}, {}},
+        {"put on a layer that it passes", {}, {.isOnChunks = false}},
+        {"given its triangles", {.hasTriangles = false}, {}},
+        {"emptied", {}, {.hasTriangles = false}},
+    };
+    float z = 2;
+    for (const auto& [change, before, after] : cases) {
+        // The wall stands 0.1 m before the creature, which stands still, sees the change, and then tries to creep 0.4
+        // m.
+        Rigidbody& body = MakeCreature({4, 2, z});
+        MeshCollider& wall = slab.MakeCollider({4.5f, 5, z}, chunkLayer);
+        const auto turn = [&](const Wall& from, const Wall& to) {
+            if (from.isOn != to.isOn) wall.SetEnabled(to.isOn);
+            if (from.isInTheWay != to.isInTheWay) wall.transform->Translate({to.isInTheWay ? -3.f : 3.f, 0, 0});
+            if (from.isOnChunks != to.isOnChunks) wall.object->SetLayer(to.isOnChunks ? chunkLayer : 0);
+            if (from.hasTriangles != to.hasTriangles) {
+                to.hasTriangles ? wall.SetTriangles(slab.vertices, slab.indices) : wall.SetTriangles({}, {});
+            }
+        };
+        turn({}, before);
+        RunFrames(5);
+        turn(before, after);
+        float farthest = 0;
+        for (int step = 0; step < 20; ++step) {
+            body.MovePosition(body.Position() + Vector3(0.02f, 0, 0));
+            farthest = std::max(farthest, body.Position().x);
+            RunFrames();
+        }
+        EXPECT_NEAR(farthest, after.Stops() ? 4.09f : 4.4f, 0.01f) << change;
+        z += 3.5f;
+    }
 }
 
 TEST_F(PhysicsTest, ACrowdThatTurnsAndHopsOnRoughGroundNeverGetsIntoIt) {

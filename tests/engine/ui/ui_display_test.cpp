@@ -172,6 +172,52 @@ TEST_F(UiDisplay, AStillTextShowsEachChangeInTheNextFrame) {
     }
 }
 
+// An image that stands still is drawn again from the quads of an earlier frame, which each of these changes renews.
+TEST_F(UiDisplay, AStillImageShowsEachChangeInTheNextFrame) {
+    AddSolid(*canvas, Color::black, {}, {1280, 720});
+    auto texture = std::make_shared<Texture>(2, 1);
+    texture->SetPixel(0, 0, Color::red);
+    texture->SetPixel(1, 0, Color::green);
+    auto sprite = std::make_shared<Sprite>(texture);
+    Image& image = AddSolid(*canvas, Color::white, {}, {200, 200});
+    image.SetSprite(sprite);
+    const struct {
+        std::function<void()> change;
+        Vector2 at;
+        Color expected;
+    } steps[] = {
+        {[] {}, {-50, 0}, Color::red},
+        {[&] {
+             sprite->rect = {1, 0, 1, 1};
+         },
+         {-50, 0},
+         Color::green},
+        {[&] { image.SetSprite(std::make_shared<Sprite>(texture)); }, {-50, 0}, Color::red},
+        {[&] { image.SetFillAmount(.25f); }, {-25, 0}, Color::black},
+        {[&] { image.fill = Image::Fill::FromRight; }, {75, 0}, Color::green},
+        {[&] { image.SetFillAmount(1); }, {-75, 0}, Color::red},
+        {[&] { image.preserveAspect = true; }, {-50, 75}, Color::black},
+        {[&] {
+             image.rectTransform->SetSizeDelta({100, 50});
+         },
+         {-75, 0},
+         Color::black},
+        {[&] {
+             image.hideWithoutSprite = true;
+             image.SetSprite(nullptr);
+         },
+         {-25, 0},
+         Color::black},
+    };
+    for (size_t step = 0; step < std::size(steps); ++step) {
+        const auto& [change, at, expected] = steps[step];
+        change();
+        RunFrames();
+        Capture();
+        EXPECT_THAT(Pixel(at.x, at.y), IsNear(expected.Rgb(), .02f)) << "after step " << step;
+    }
+}
+
 TEST_F(UiDisplay, AControlLooksDisabledWhileItOrAnEnabledCanvasGroupAtOrAboveItForbidsIt) {
     AddSolid(*canvas, Color::black, {}, {1280, 720});
     auto& outer = Add<CanvasGroup>(*canvas, "Outer", {}, {400, 400});

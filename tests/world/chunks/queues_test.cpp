@@ -134,6 +134,19 @@ TEST_F(Queues, AFailedWriteKeepsItsChunkUntilItSucceeds) {
     EXPECT_EQ(store.files.size(), 1u);
 }
 
+TEST_F(Queues, ARetryLeavesAWriteUnderWayAlone) {
+    store.holdWrites = true;
+    CChunk& chunk = *Place(Stones, {1, 1, 1})->chunk;
+    RunFrames();
+    world->RetryFailedSaves();
+    RunFrames();
+
+    store.FinishOldestWrite();
+    EXPECT_EQ(chunk.GetSaveState(), SaveState::Saved);
+    recycler->RecycleChunk(chunk);
+    EXPECT_TRUE(world->currentChunks.empty());
+}
+
 TEST_F(Queues, AReadOnlyRunWritesNothingAndStillRecycles) {
     CConfigDebug::Instance().readOnly = true;
     Place(Stones, {1, 1, 1});

@@ -48,7 +48,7 @@ public:
 private:
     template <class Visit>
     void ForEachObstacle(const Proxy& part, const Extent& box, Visit visit) const {
-        world->ForEachIn(box, {world->layerMatrix[part.Layer()], Triggers::Ignore}, [&](const Proxy& obstacle) {
+        world->ForEachSolidNear(part, box, world->layerMatrix[part.Layer()], [&](const Proxy& obstacle) {
             if (world->Interact(part, obstacle)) visit(obstacle);
         });
     }

@@ -75,6 +75,18 @@ struct Proxy {
         int layers = 0;
         std::uint64_t version = 0;
     } nearTriggers;
+    /// The solid colliders that a search of a box around the collider found, in the order of the search, while the
+    /// tree of solids stood as it did in `epoch`. Those of the world's later changes to the tree that have been checked
+    /// and found not to reach into the box are counted in `checked`. Any solid that the collider's own queries reach is
+    /// among them.
+    struct NearSolids {
+        std::vector<Proxy*> found;
+        Extent box{Zero, Zero};
+        int layers = 0;
+        std::uint64_t epoch = 0;
+        std::size_t checked = 0;
+    };
+    mutable NearSolids nearSolids;
     /// The body that the collider belongs to, as found when the world's bodies were in `bodyAboveVersion`. Zero when
     /// the hierarchy above it has changed since.
     Body* bodyAbove = nullptr;

@@ -5,21 +5,27 @@
 
 namespace Engine::Collide {
 
-namespace {
+/// The mesh's vertices turned and scaled, and its indices wound as they then face.
+struct TriangleMesh::Tree::Turned {
+    explicit Turned(const TriangleMesh& mesh) : indices(mesh.indices), box(mesh.Bounds()) {
+        vertices.reserve(mesh.vertices.size());
+        for (Vector3 vertex : mesh.vertices) vertices.push_back(ToEngine(mesh.linear * ToBullet(vertex)));
+        if (mesh.linear.determinant() < 0) std::ranges::reverse(indices);  // A mirror image is wound the other way.
+        box.min -= mesh.origin;
+        box.max -= mesh.origin;
+    }
 
-TriangleTree Build(const TriangleMesh& mesh, const btMatrix3x3& linear, const btVector3& origin,
-                   std::vector<Vector3>& vertices, std::vector<int>& indices) {
-    vertices.reserve(mesh.Vertices().size());
-    for (Vector3 vertex : mesh.Vertices()) vertices.push_back(ToEngine(linear * ToBullet(vertex)));
-    if (linear.determinant() < 0) std::ranges::reverse(indices);  // A mirror image is wound the other way.
-    const Extent box = mesh.Bounds();
-    return TriangleTree(vertices, indices, box.min - origin, box.max - origin);
+    std::vector<Vector3> vertices;
+    std::vector<int> indices;
+    Extent box;
+};
+
+TriangleMesh::Tree::Tree(const TriangleMesh& mesh) : Tree(Turned(mesh)) {}
+
+TriangleMesh::Tree::Tree(const Turned& turned) : bvh(turned.vertices, turned.indices, turned.box.min, turned.box.max) {
+    corners.reserve(turned.indices.size());
+    for (int index : turned.indices) corners.push_back(turned.vertices[index]);
 }
-
-}  // namespace
-
-TriangleMesh::Tree::Tree(const TriangleMesh& mesh)
-    : indices(mesh.indices), bvh(Build(mesh, mesh.linear, mesh.origin, vertices, indices)) {}
 
 TriangleMesh::TriangleMesh() = default;
 TriangleMesh::~TriangleMesh() = default;
@@ -67,10 +73,9 @@ std::optional<Impact> TriangleMesh::Raycast(const btVector3& from, const Path& p
     struct Leaves : btNodeOverlapCallback {
         Leaves(NearestFrontFace& ray, const TriangleMesh& triangles) : nearest(ray), mesh(triangles) {}
         void processNode(int part, int triangle) override {
-            const Tree& found = *mesh.tree;
-            const int* corner = found.indices.data() + 3 * static_cast<std::ptrdiff_t>(triangle);
+            const Vector3* corner = mesh.tree->corners.data() + 3 * static_cast<std::ptrdiff_t>(triangle);
             btVector3 corners[3];
-            for (int i = 0; i < 3; ++i) corners[i] = ToBullet(found.vertices[corner[i]]);
+            for (int i = 0; i < 3; ++i) corners[i] = ToBullet(corner[i]);
             nearest.processTriangle(corners, part, triangle);
         }
         NearestFrontFace& nearest;

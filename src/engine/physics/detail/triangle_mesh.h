@@ -53,9 +53,9 @@ public:
         if (indices.empty()) return;
         const Tree& found = Searchable();
         found.bvh.ForEachIn(box.min - origin, box.max - origin, [&](int triangle) {
-            const int* corner = found.indices.data() + 3 * static_cast<std::ptrdiff_t>(triangle);
+            const Vector3* corner = found.corners.data() + 3 * static_cast<std::ptrdiff_t>(triangle);
             btVector3 corners[3];
-            for (int i = 0; i < 3; ++i) corners[i] = ToBullet(found.vertices[corner[i]]);
+            for (int i = 0; i < 3; ++i) corners[i] = ToBullet(corner[i]);
             const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
             if (normal.fuzzyZero()) return;
             visit(Triangle{{corners[0] + origin, corners[1] + origin, corners[2] + origin}, normal.normalized()});
@@ -65,10 +65,13 @@ public:
 private:
     /// The turned and scaled triangles relative to the origin, and their search tree.
     struct Tree {
-        explicit Tree(const TriangleMesh& mesh);
+        struct Turned;
 
-        std::vector<Vector3> vertices;
-        std::vector<int> indices;
+        explicit Tree(const TriangleMesh& mesh);
+        explicit Tree(const Turned& turned);
+
+        /// Three to a triangle. A search reads a triangle's corners from one place rather than through its indices.
+        std::vector<Vector3> corners;
         TriangleTree bvh;
     };
 

@@ -78,6 +78,7 @@ void World::Remove(Proxy& proxy) {
     stale.Remove(proxy);
     changed.Remove(proxy);
     Attach(proxy, nullptr);
+    if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree);
     if (proxy.tree == &triggers) ++triggersVersion;
     if (proxy.tree) proxy.tree->remove(proxy.leaf);
     proxy.tree = nullptr;
@@ -97,18 +98,60 @@ void World::Place(Proxy& proxy) {
 void World::Refresh() {
     for (Proxy* proxy : stale.items) {
         Place(*proxy);
+        const LeafBefore before(*proxy);
         PutInTree(*proxy);
+        NoteMove(before, *proxy);
         Attach(*proxy, BodyAbove(*proxy));
         changed.Add(*proxy);
     }
     stale.Clear();
 
     // A tree that grows leaf by leaf in the order of a grid gets lopsided.
+    const int insertionsBefore = insertions;
     constexpr int FewestWorthBalancing = 64, BottomUpThreshold = 4;
     if (insertions > std::max(FewestWorthBalancing, solids.m_leaves / 2)) {
-        solids.optimizeTopDown(BottomUpThreshold);
+        balancer.TopDown(solids, BottomUpThreshold);
         insertions = 0;
     }
+    if (insertions < insertionsBefore) solidChanges.Restart();
+}
+
+void World::SolidChanges::Note(const btDbvtVolume& volume, int layer) {
+    // Checking a long list costs more than searching again.
+    constexpr std::size_t Most = 1024;
+    if (boxes.size() == Most) Restart();
+    boxes.emplace_back(volume, Layers::Mask(layer));
+}
+
+void World::SolidChanges::Restart() {
+    ++epoch;
+    boxes.clear();
+}
+
+World::LeafBefore::LeafBefore(const Proxy& proxy)
+    : tree(proxy.tree),
+      leaf(proxy.leaf),
+      volume(proxy.tree ? proxy.leaf->volume : btDbvtVolume::FromMM(Zero, Zero)),
+      layer(proxy.layerInTree) {}
+
+void World::NoteMove(const LeafBefore& before, const Proxy& proxy) {
+    if (before.tree == proxy.tree && before.leaf == proxy.leaf && before.layer == proxy.layerInTree &&
+        (!proxy.tree ||
+         (before.volume.Mins() == proxy.leaf->volume.Mins() && before.volume.Maxs() == proxy.leaf->volume.Maxs()))) {
+        return;
+    }
+    if (before.tree == &solids) solidChanges.Note(before.volume, before.layer);
+    if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+}
+
+bool World::StillHolds(Proxy::NearSolids& near, const Extent& box, int layers) const {
+    if (near.epoch != solidChanges.epoch || near.layers != layers || !near.box.Contains(box)) return false;
+    const btDbvtVolume volume = btDbvtVolume::FromMM(near.box.min, near.box.max);
+    for (; near.checked < solidChanges.boxes.size(); ++near.checked) {
+        const auto& [changed, mask] = solidChanges.boxes[near.checked];
+        if ((mask & layers) && Intersect(changed, volume)) return false;
+    }
+    return true;
 }
 
 void World::PutInTree(Proxy& proxy) {

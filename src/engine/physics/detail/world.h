@@ -9,6 +9,7 @@
 
 #include "engine/physics/detail/proxy.h"
 #include "engine/physics/detail/reports.h"
+#include "engine/physics/detail/tree_balancer.h"
 #include "engine/physics/physics.h"
 
 namespace Engine::Collide {
@@ -47,12 +48,36 @@ public:
         if (filter.triggers == Triggers::Hit) Search(triggers, box, filter.layers, visit);
     }
 
+    /// Calls `visit` with each solid collider of the given layers whose bounds reach into a box, in the order in which
+    /// `ForEachIn` does. A collider that queries a little around itself again and again picks them from those that it
+    /// found before.
+    template <class Visit>
+    void ForEachSolidNear(const Proxy& proxy, const Extent& box, int layers, Visit visit) const {
+        if (layers == 0 || !solids.m_root) return;
+        Proxy::NearSolids& near = proxy.nearSolids;
+        if (!StillHolds(near, box, layers)) {
+            constexpr double Slack = 0.25;  // Metres; bodies move less than this in a step.
+            near.found.clear();
+            near.box = box.Grown(Slack);
+            near.layers = layers;
+            near.epoch = solidChanges.epoch;
+            near.checked = solidChanges.boxes.size();
+            const auto remember = [&](Proxy& solid) { near.found.push_back(&solid); };
+            Search(solids, near.box, layers, remember);
+        }
+        // A leaf that reaches into the box also reaches into the larger one, and so do all the nodes above it.
+        const btDbvtVolume volume = btDbvtVolume::FromMM(box.min, box.max);
+        for (Proxy* solid : near.found) {
+            if ((layers & Layers::Mask(solid->Layer())) && Intersect(solid->leaf->volume, volume)) visit(*solid);
+        }
+    }
+
     /// Calls `visit` with each collider near enough to form a trigger pair with `proxy`.
     template <class Visit>
     void ForEachTriggerPartner(Proxy& proxy, Visit visit) const {
         const int layers = layerMatrix[proxy.Layer()];
         SearchTriggers(proxy, layers, visit);
-        if (proxy.isTrigger) Search(solids, proxy.bounds, layers, visit);
+        if (proxy.isTrigger) ForEachSolidNear(proxy, proxy.bounds, layers, visit);
     }
 
     /// A collider whose bounds a travelling shape enters, and after what distance.
@@ -138,13 +163,40 @@ private:
         }
     }
 
+    /// The leaves that entered, left or moved in the tree of solids since it was last built anew, with their layers as
+    /// masks. Removing or putting back one leaf keeps the others in their order, so what a search found still holds,
+    /// in its order, for as long as none of these reach into its box and layers.
+    struct SolidChanges {
+        void Note(const btDbvtVolume& volume, int layer);
+        /// Drops all that searches found.
+        void Restart();
+
+        std::uint64_t epoch = 1;
+        std::vector<std::pair<btDbvtVolume, int>> boxes;
+    };
+
+    /// A collider's leaf as it was before the collider was put in its new place.
+    struct LeafBefore {
+        explicit LeafBefore(const Proxy& proxy);
+
+        const btDbvt* tree;
+        const btDbvtNode* leaf;
+        btDbvtVolume volume;
+        int layer;
+    };
+
+    /// Whether what a search around a collider found still holds for a box and layers, as far as it checked.
+    bool StillHolds(Proxy::NearSolids& near, const Extent& box, int layers) const;
+    void NoteMove(const LeafBefore& before, const Proxy& proxy);
     void PutInTree(Proxy& proxy);
     void Attach(Proxy& proxy, Body* body);
     Body* BodyAbove(Proxy& proxy) const;
 
     btDbvt solids, triggers;
-    int insertions = 0;                     ///< Into `solids` since it was last balanced.
-    std::uint64_t triggersVersion = 1;      ///< Rises with every change to `triggers` or to the layers in it.
+    TreeBalancer balancer;              ///< Of `solids`.
+    int insertions = 0;                 ///< Into `solids` since it was last balanced.
+    std::uint64_t triggersVersion = 1;  ///< Rises with every change to `triggers` or to the layers in it.
+    SolidChanges solidChanges;
     ProxySet stale{&Proxy::staleSlot};      ///< Not yet in their new place.
     ProxySet changed{&Proxy::changedSlot};  ///< To be tested for trigger pairs in the next step.
     std::vector<Body*> bodies;

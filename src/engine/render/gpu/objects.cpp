@@ -165,10 +165,6 @@ void TextureObject::Read(int x, int y, int width, int height, std::span<std::uin
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
 }
 
-void Vertex::SetNormal(Vector3 value) {
-    for (int i = 0; i < 3; ++i) normal[i] = static_cast<std::int8_t>(std::clamp(value[i], -1.f, 1.f) * 127.f);
-}
-
 void MeshObject::Upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, bool everyFrame) {
     const bool fresh = !vertexArray;
     if (fresh) {

@@ -56,7 +56,10 @@ inline std::array<std::uint8_t, 4> Pack(Color color) {
 
 /// The one vertex layout. A software rasteriser compiles every shader anew for each layout that it meets.
 struct Vertex {
-    void SetNormal(Vector3 value);
+    /// Inline, since meshes are packed a vertex at a time.
+    void SetNormal(Vector3 value) {
+        for (int i = 0; i < 3; ++i) normal[i] = static_cast<std::int8_t>(std::clamp(value[i], -1.f, 1.f) * 127.f);
+    }
 
     Vector3 position{0.f};
     Vector2 uv{0.f};
