@@ -4,11 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
 #include "engine/physics/detail/convex.h"
 #include "engine/physics/detail/triangle_mesh.h"
-
-struct btDbvt;
-struct btDbvtNode;
 
 namespace Engine {
 class Collider;
@@ -67,10 +66,15 @@ struct Proxy {
     int staleSlot = -1;
     int changedSlot = -1;
     int layerInTree = 0;  ///< `layer` when it was last put in its tree.
+    /// A collider that a search found, with its leaf's box, which stays as it is for as long as the finding holds.
+    struct Found {
+        btDbvtVolume volume;
+        Proxy* proxy;
+    };
     /// The triggers that a search of a box around the collider found while the tree of triggers stood as it did in
     /// `version`, in the order of the search. Any trigger that the collider reaches is among them.
     struct NearTriggers {
-        std::vector<Proxy*> found;
+        std::vector<Found> found;
         Extent box{Zero, Zero};
         int layers = 0;
         std::uint64_t version = 0;
@@ -80,7 +84,7 @@ struct Proxy {
     /// and found not to reach into the box are counted in `checked`. Any solid that the collider's own queries reach is
     /// among them.
     struct NearSolids {
-        std::vector<Proxy*> found;
+        std::vector<Found> found;
         Extent box{Zero, Zero};
         int layers = 0;
         std::uint64_t epoch = 0;
