@@ -28,26 +28,32 @@ struct Proxy {
     bool IsMobile() const;
     Extent Bounds() const { return mesh ? mesh->Bounds() : convex.Bounds(); }
 
-    /// Where a travelling shape first comes within `clearance` of this one.
-    std::optional<Impact> Sweep(const Convex& shape, Path path, double clearance, Overlapped overlapped) const;
+    /// Where a travelling shape first comes within `clearance` of this one. With `asker`, the collider that moves the
+    /// shape, a mesh's triangles are picked from those found near it before.
+    std::optional<Impact> Sweep(const Convex& shape, Path path, double clearance, Overlapped overlapped,
+                                const Proxy* asker = nullptr) const;
     std::optional<Impact> Raycast(const btVector3& from, const Path& path) const;
     /// Where a shape reaches into this one, if it does.
     std::optional<Contact> Overlap(const Convex& shape) const;
 
     /// Calls `visit(contact, inFront)` for each part of this shape that lies within `range` of another. `inFront` is
-    /// false for a triangle that has the other shape's centre behind it.
+    /// false for a triangle that has the other shape's centre behind it. `asker` is as for `Sweep`.
     template <class Visit>
-    void ForEachContact(const Convex& shape, double range, Visit visit) const {
+    void ForEachContact(const Convex& shape, double range, Visit visit, const Proxy* asker = nullptr) const {
         if (!mesh) {
             if (const Contact contact = Closest(shape, convex); contact.gap < range) visit(contact, true);
             return;
         }
-        mesh->ForEachIn(shape.Bounds().Grown(range), [&](const Triangle& triangle) {
+        const auto near = [&](const Triangle& triangle) {
             const double height = triangle.Height(shape.center);
             if (std::abs(height) - shape.Reach(triangle.normal) >= range) return;
             if (const Contact contact = Closest(shape, triangle); contact.gap < range) visit(contact, height >= 0);
-        });
+        };
+        mesh->ForEachIn(shape.Bounds().Grown(range), near, asker ? &asker->NearTrianglesOf(*mesh) : nullptr);
     }
+
+    /// What a search of a mesh's tree found around this collider, for its own queries.
+    TriangleMesh::Near& NearTrianglesOf(const TriangleMesh& other) const;
 
     Collider& collider;
     const std::uint64_t id;  ///< Never used twice, and rising in the order of creation.
@@ -91,6 +97,13 @@ struct Proxy {
         std::size_t checked = 0;
     };
     mutable NearSolids nearSolids;
+    /// A few of the meshes that the collider met, with what was found in them around it; the oldest gives way.
+    struct NearMesh {
+        const TriangleMesh* mesh;
+        TriangleMesh::Near near;
+    };
+    mutable std::vector<NearMesh> nearMeshes;
+    mutable std::size_t oldestNearMesh = 0;
     /// The body that the collider belongs to, as found when the world's bodies were in `bodyAboveVersion`. Zero when
     /// the hierarchy above it has changed since.
     Body* bodyAbove = nullptr;
