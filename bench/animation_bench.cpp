@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/model.h"
@@ -57,9 +59,15 @@ void AnimatedCrowd(benchmark::State& state) {
         }
     });
 
+    // The rest of a game's frame, the world and its drawing, passes through the caches between two of these: a sweep
+    // over a few megabytes stands in for it, untimed, so that the animators meet their data cold as they do there.
+    std::vector<std::uint64_t> elsewhere(1 << 19);
     int frame = 0;
     float checksum = 0.f;
     for (auto _ : state) {
+        state.PauseTiming();
+        for (std::uint64_t& word : elsewhere) word += static_cast<std::uint64_t>(frame);
+        state.ResumeTiming();
         for (std::size_t i = 0; i < crowd.size(); ++i) {
             Creature& creature = crowd[i];
             creature.root->SetLocalPosition(creature.root->LocalPosition() + Vector3(0.f, 0.f, 0.01f));
@@ -75,6 +83,7 @@ void AnimatedCrowd(benchmark::State& state) {
         ++frame;
     }
     benchmark::DoNotOptimize(checksum);
+    benchmark::DoNotOptimize(elsewhere.data());
 }
 BENCHMARK(AnimatedCrowd)->Iterations(1500)->Unit(benchmark::kMillisecond);
 

@@ -64,8 +64,11 @@ public:
     /// `weight` is the state's share, against the pose at the beginning of the fade.
     void Pose(int state, float seconds, float weight) {
         const AnimationTrack* const* row = tracks.data() + static_cast<std::size_t>(state) * slots.size();
-        for (Slot& slot : slots) {
-            const AnimationTrack* const track = *row++;
+        for (std::size_t index = 0; index < slots.size(); ++index) {
+            Slot& slot = slots[index];
+            const AnimationTrack* const track = row[index];
+            // The objects and keys of a rig lie all over the heap: the next slot's are fetched while this one works.
+            if (index + 1 < slots.size()) slots[index + 1].Prefetch();
             const Channel channel = slot.channel;
             if (!track && channel == Channel::Float) continue;
             Transform* const target = slot.target;  // Looked up once: nothing below can end it before it is set.
@@ -116,9 +119,20 @@ private:
         Quaternion turn = noRotation;
         bool turned = false;
 
+        /// Where the target and the keys that the last frame read lie, for the processor to fetch them early.
+        const Transform* place;
+        const Keyframe<Vector3>* keysRead = nullptr;
+
         Vector3 Sample(const AnimationTrack& track, float seconds) {
             if (std::exchange(sampled, &track) != &track) nextKey = 0;
-            return track.Sample(seconds, nextKey);
+            const Vector3 value = track.Sample(seconds, nextKey);
+            keysRead = track.keys.data() + std::min(nextKey, track.keys.size() - 1);
+            return value;
+        }
+
+        void Prefetch() const {
+            place->Prefetch();
+            if (keysRead) __builtin_prefetch(keysRead);
         }
 
         /// `Euler(angles)`, worked out again only when the angles differ in any bit.
@@ -139,6 +153,7 @@ private:
         const Value rest{track.channel == Channel::Scale ? target.LocalScale() : target.LocalPosition(),
                          target.LocalRotation()};
         Slot& slot = slots.emplace_back(Slot{target, &track, track.channel, rest});
+        slot.place = &target;
         if (track.channel != Channel::Float) slot.current = rest;
         return slots.size() - 1;
     }
@@ -200,9 +215,12 @@ void Animator::Rewind() {
 }
 
 void Animator::Advance() {
-    if (!controller || controller->states.empty()) return;
-    if (state < 0) Enter(controller->states[0].id, 0.f, 0.f);
-    if (state < 0) return;
+    if (!controller) return;
+    if (state < 0) {
+        if (controller->states.empty()) return;
+        Enter(controller->states[0].id, 0.f, 0.f);
+        if (state < 0) return;
+    }
     // Without an exit time the transitions depend on nothing but the state and the parameters: after a pass that
     // took none and used up no trigger, they take none again until one of the two changes.
     if (visit != settled.visit || parameterChanges != settled.parameterChanges) {
@@ -214,14 +232,19 @@ void Animator::Advance() {
     }
     if (state < 0) return;
 
-    const AnimatorState& current = controller->states[state];
-    const std::shared_ptr<const AnimationClip> clip = current.clip;
+    const AnimationClip* const clip = playing.clip;
+    // A callback may replace the controller, and its clip must last while its events are raised.
+    const std::shared_ptr<const AnimationClip> held =
+        clip && !clip->events.empty() ? controller->states[state].clip : nullptr;
     const float delta = (unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * speed;
     const double from = time;
-    time += delta * current.speed / (clip ? clip->length : 1.f);
+    time += delta * playing.speed / (clip ? clip->length : 1.f);
     fadeElapsed += delta;
     Pose();
-    if (clip && time > from) RaiseEvents(*clip, from, std::exchange(fresh, false));
+    if (clip && time > from) {
+        const bool includeFrom = std::exchange(fresh, false);
+        if (held) RaiseEvents(*held, from, includeFrom);
+    }
 }
 
 bool Animator::TryTransitions(const std::deque<AnimatorTransition>& transitions, bool fromAnyState) {
@@ -253,6 +276,7 @@ void Animator::Enter(AnimatorId stateId, float normalizedTime, float fadeTime) {
     if (visit != thisVisit) return;
 
     state = next;
+    playing = {found->clip.get(), found->speed};
     time = normalizedTime;
     fresh = true;
     fadeLength = fadeTime;
@@ -280,8 +304,8 @@ void Animator::RaiseEvents(const AnimationClip& clip, double from, bool includeF
 }
 
 void Animator::Pose() {
-    if (state < 0 || !controller->states[state].clip) return;
-    const AnimationClip& clip = *controller->states[state].clip;
+    if (state < 0 || !playing.clip) return;
+    const AnimationClip& clip = *playing.clip;
     const float fraction = static_cast<float>(clip.loop ? time - std::floor(time) : std::min(time, 1.0));
     rig->Pose(state, fraction * clip.length, fadeLength > 0.f ? fadeElapsed / fadeLength : 1.f);
 }

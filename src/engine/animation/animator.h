@@ -83,6 +83,11 @@ private:
     } settled;
     double time = 0;
     float fadeLength = 0.f, fadeElapsed = 0.f;
+    /// What the state plays, copied from the controller when it is entered.
+    struct Playing {
+        const AnimationClip* clip = nullptr;
+        float speed = 1.f;
+    } playing;
 };
 
 /// The system that advances every running animator.

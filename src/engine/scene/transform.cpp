@@ -152,6 +152,8 @@ void Transform::Recompute() const {
 void Transform::Invalidate() {
     if (stale) return;
     stale = true;
+    // The children lie apart on the heap: all of them are asked for before the first is visited.
+    for (const Transform* child : children) __builtin_prefetch(&child->stale);
     for (Transform* child : children) child->Invalidate();
 }
 

@@ -23,6 +23,11 @@ public:
     void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Euler(angles)); }
     void SetLocalScale(Vector3 scale) { SetLocal(localPosition, localRotation, scale); }
     void SetLocal(Vector3 position, Quaternion rotation, Vector3 scale);
+    /// Asks the processor to fetch what a change of the local values reads, when it is about to come.
+    void Prefetch() const {
+        __builtin_prefetch(&localPosition);
+        __builtin_prefetch(&stale);
+    }
 
     Vector3 Position() const { return LocalToWorld()[3]; }
     Quaternion Rotation() const;
@@ -107,11 +112,12 @@ private:
     Vector3 localScale = Axis::one;
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    /// A stale transform has only stale ones below it, so invalidating it again has nothing to do. It lies beside the
+    /// children, which a walk down the hierarchy reads next.
+    mutable bool stale = true;
     std::vector<Component*> watchers;
     int watchersBelow = 0;  ///< Watchers of this transform and of all below it, so that a change skips the rest.
 
-    /// A stale transform has only stale ones below it, so invalidating it again has nothing to do.
-    mutable bool stale = true;
     mutable uint32_t version = 1;    ///< Moves on with each recomputation, which follows every invalidation.
     mutable bool localStale = true;  ///< The local values have changed since `localMatrix` was made of them.
     mutable Matrix4 localMatrix{1};

@@ -80,6 +80,30 @@ TEST_F(PhysicsTest, RaysMeetEveryShapeFromOutsideOnly) {
     }
 }
 
+TEST_F(PhysicsTest, RaysMeetTurnedAndRoundedShapesWhereTheSweepOfATinyBallDoes) {
+    Make<BoxCollider>("Box", {0, 0, 0}).transform->SetLocal({0, 0, 0}, Euler(20, 35, 0), {2, 1, 0.5f});
+    Make<SphereCollider>("Sphere", {3, 0, 0}).SetRadius(0.7f);
+    Make<CapsuleCollider>("Capsule", {0, 0, 3}).transform->SetEulerAngles({0, 30, 70});
+    // Rays towards points around the shapes, some of them from inside, some ending short of them.
+    const std::array<Vector3, 3> centres = {Vector3(0, 0, 0), {3, 0, 0}, {0, 0, 3}};
+    const auto around = [](float reach) {
+        return Vector3(Random::Range(-reach, reach), Random::Range(-reach, reach), Random::Range(-reach, reach));
+    };
+    int hits = 0;
+    for (int ray = 0; ray < 2000; ++ray) {
+        const Vector3 target = centres[ray % 3] + around(1.2f), from = target + around(3), direction = target - from;
+        const float distance = Length(direction) * Random::Range(0.6f, 1.4f);
+        const auto hit = Physics::Raycast(from, direction, distance);
+        const auto swept = Physics::SphereCast(from, 1e-5f, direction, distance);
+        ASSERT_EQ(hit.has_value(), swept.has_value()) << ray;
+        if (!hit) continue;
+        ++hits;
+        EXPECT_EQ(hit->collider, swept->collider) << ray;
+        EXPECT_NEAR(hit->distance, swept->distance, 1e-3f) << ray;
+    }
+    EXPECT_GT(hits, 300);
+}
+
 TEST_F(PhysicsTest, RaysDoNotSlipThroughTheEdgesOfTrianglesOrChunks) {
     BuildYard();
     for (const Vector3 target : {Vector3(10, 2, 10), {10, 2, 4.5f}, {3, 2, 3}, {3.5f, 2, 3.5f}})

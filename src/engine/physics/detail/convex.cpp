@@ -121,6 +121,27 @@ Contact Closest(const Convex& shape, const Triangle& obstacle) {
     return *contact;
 }
 
+bool RayMayMeet(const btVector3& from, const Path& path, const Convex& obstacle) {
+    // Metres: far more than the gap at which a sweep stops, and than any rounding of the solvers.
+    constexpr double Clear = 1e-3;
+    const btVector3 start = (from - obstacle.center) * obstacle.basis, direction = path.direction * obstacle.basis;
+    bool isInside = true;
+    double enter = 0, leave = path.length;
+    for (int axis = 0; axis < 3; ++axis) {
+        isInside = isInside && std::abs(start[axis]) < obstacle.half[axis] - Clear;
+        const double reach = obstacle.half[axis] + obstacle.radius + Clear;
+        if (direction[axis] == 0) {
+            if (std::abs(start[axis]) > reach) return false;
+            continue;
+        }
+        const double near = (-reach - start[axis]) / direction[axis], far = (reach - start[axis]) / direction[axis];
+        enter = std::max(enter, std::min(near, far));
+        leave = std::min(leave, std::max(near, far));
+        if (enter > leave) return false;
+    }
+    return !isInside;
+}
+
 std::optional<Impact> Sweep(const Convex& shape, const Path& path, const Convex& obstacle, double clearance,
                             Overlapped overlapped) {
     const Contact start = Closest(shape, obstacle);

@@ -84,6 +84,10 @@ Contact Closest(const Convex& shape, const Convex& obstacle);
 /// A core that cuts the triangle is led out through its front.
 Contact Closest(const Convex& shape, const Triangle& obstacle);
 
+/// False when a ray surely meets nothing of the obstacle: it passes clear of the box around the obstacle, or it starts
+/// deep inside the obstacle's core, which a sweep that skips overlaps ignores. True when it may meet it.
+bool RayMayMeet(const btVector3& from, const Path& path, const Convex& obstacle);
+
 /// What a sweep makes of an obstacle that the shape overlaps from the start.
 enum class Overlapped { Skip, Block };
 

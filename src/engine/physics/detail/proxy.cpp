@@ -44,7 +44,10 @@ TriangleMesh::Near& Proxy::NearTrianglesOf(const TriangleMesh& other) const {
 }
 
 std::optional<Impact> Proxy::Raycast(const btVector3& from, const Path& path) const {
-    return mesh ? mesh->Raycast(from, path) : Collide::Sweep(Convex{from}, path, convex, 0, Overlapped::Skip);
+    if (mesh) return mesh->Raycast(from, path);
+    // The sweep's solvers cost far more than ruling out the many rays that pass by or start inside.
+    if (!RayMayMeet(from, path, convex)) return std::nullopt;
+    return Collide::Sweep(Convex{from}, path, convex, 0, Overlapped::Skip);
 }
 
 std::optional<Contact> Proxy::Overlap(const Convex& shape) const {
