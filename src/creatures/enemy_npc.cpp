@@ -72,17 +72,41 @@ Vector3 CEnemyNpc::GetPlayerDirection(bool pNpcFront) const {
     return Game().playerManager->BottomPosition() - (pNpcFront ? FrontBottomPosition() : Position());
 }
 
-bool CEnemyNpc::IsPlayerSurelyBeyond(Vector3 point, float reach) const {
+bool CEnemyNpc::IsPlayerSurelyBeyond(Vector3 point, float reach, Triggers triggers) const {
     constexpr float margin = .1f;  // Metres: more than any rounding of the query's own test.
-    // The player's capsule is all that lies on the player's layer, and all of the player that a ray can meet.
-    const Collider& capsule = Game().playerManager->object->Require<CharacterController>();
-    const Vector3 nearest = capsule.GetBounds().ClosestPoint(point);
+    // The player's capsule and personal space are all that lies on the player's layer, and the capsule is all of the
+    // player that a query without triggers can meet.
+    const CPlayerManager& player = *Game().playerManager;
+    const Collider& capsule = player.object->Require<CharacterController>();
     const float farthest = reach + margin;
-    if (SqrLength(nearest - point) <= farthest * farthest) return false;
+    const auto isNear = [&](const Collider& collider) {
+        return SqrLength(collider.GetBounds().ClosestPoint(point) - point) <= farthest * farthest;
+    };
+    if (isNear(capsule)) return false;
+    if (triggers == Triggers::Hit && player.personalSpace && isNear(*player.personalSpace)) return false;
 
     // The query left out would have brought the physics world up to date here, and so must this: the order in which
     // moved colliders enter its search tree decides ties in later sweeps.
     capsule.AttachedBody();
+    return true;
+}
+
+bool CEnemyNpc::IsPlayerSurelyWithin(Vector3 point, float reach) const {
+    constexpr float margin = .1f;  // Metres, as above.
+    const CharacterController& capsule = Game().playerManager->object->Require<CharacterController>();
+    if (!capsule.IsActiveAndEnabled() || capsule.object->Layer() != Layer::Player) return false;
+
+    // The capsule as the physics world places it: its core runs along its object's up axis.
+    const Transform& placed = *capsule.transform;
+    const Vector3 scale = placed.WorldScale(), size = glm::abs(scale);
+    const float radius = capsule.Radius() * std::max(size.x, size.z);
+    const float half = std::max(0.f, capsule.Height() * size.y / 2.f - radius);
+    const Vector3 center = placed.Position() + placed.Rotation() * (capsule.Center() * scale), axis = placed.Up();
+    const Vector3 nearest = center + axis * std::clamp(Dot(point - center, axis), -half, half);
+    const float surely = reach + radius - margin;
+    if (surely <= 0.f || SqrLength(point - nearest) >= surely * surely) return false;
+
+    capsule.AttachedBody();  // As in `IsPlayerSurelyBeyond`.
     return true;
 }
 
@@ -107,7 +131,7 @@ bool CEnemyNpc::SeesPlayer(float maxAngle, float maxDistance, RaycastHit* met) c
     const Vector3 eyes = CenterPosition() + playerRayOffset;
     // Rays that cannot reach the player are cast only for a caller who wants to know what they meet.
     const bool castsRays = maxDistance > 0.f && Length(direction) >= 1e-3f;
-    if (!met && castsRays && IsPlayerSurelyBeyond(eyes, maxDistance + eyeSpacing)) return false;
+    if (!met && castsRays && IsPlayerSurelyBeyond(eyes, maxDistance + eyeSpacing, Triggers::Ignore)) return false;
     for (const float side : {eyeSpacing, -eyeSpacing}) {
         const auto found = Physics::Raycast(eyes + transform->Right() * side, direction, maxDistance,
                                             {LayerMasks::Collidable, Triggers::Ignore});
@@ -187,7 +211,8 @@ void CEnemyNpc::AttackingBehaviour() {
 
 void CEnemyNpc::CheckNpcReactions() {
     const auto isPlayerWithin = [this](float distance) {
-        if (IsPlayerSurelyBeyond(Position(), distance)) return false;
+        if (IsPlayerSurelyBeyond(Position(), distance, Triggers::Hit)) return false;
+        if (IsPlayerSurelyWithin(Position(), distance)) return true;
         return Physics::CheckSphere(Position(), distance, {LayerMasks::Player, Triggers::Hit});
     };
     if (!enabledToShout) {

@@ -99,9 +99,13 @@ protected:
 private:
     float NightFactor() const;
     /// Whether the player lies farther than that many metres from the point, so that no sphere of that radius around
-    /// it, nor any ray of that length from it, can meet the player. False whenever that is not certain. It stands for
-    /// such a query, which is then left out.
-    bool IsPlayerSurelyBeyond(Engine::Vector3 point, float reach) const;
+    /// it, nor any ray of that length from it, can meet what the query sees of the player: with `triggers`, also the
+    /// personal space. False whenever that is not certain. It stands for such a query, which is then left out.
+    bool IsPlayerSurelyBeyond(Engine::Vector3 point, float reach, Engine::Triggers triggers) const;
+    /// Whether the player's body surely reaches into the sphere of that many metres around the point. False whenever
+    /// that is not certain. It stands for an overlap test of the sphere against the player's layer, which is then left
+    /// out.
+    bool IsPlayerSurelyWithin(Engine::Vector3 point, float reach) const;
     /// What `HaveDirectRayToPlayer` does; `met`, if given, gets what the rays met.
     bool SeesPlayer(float maxAngle, float maxDistance, Engine::RaycastHit* met) const;
     bool CanReachPlayer() const;

@@ -64,6 +64,8 @@ public:
     Engine::Ref<CAdHealthController> healthAdButtonController;  ///< May be left out.
     Engine::Ref<CLiveRoutines> liveRoutines;
     Engine::Ref<KorvoEngine::CCameraShaker> cameraShaker;
+    /// The trigger around the body. With the body's capsule, it is all that lies on the player's layer.
+    Engine::Ref<Engine::Collider> personalSpace;
     Engine::Ref<Engine::Animator> animator;  ///< Has the bool "dead".
     Engine::Ref<Engine::Image> blackScreen;  ///< Darkens the picture at death.
 

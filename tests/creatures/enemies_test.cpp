@@ -146,8 +146,9 @@ TEST_F(Enemies, NoCreatureReachesThroughTheViewOfAPlayerWhoWalksIntoItAgainstAWa
 }
 
 TEST_F(Enemies, OneThatHasShoutedShoutsAgainOnlyAfterBeingTenMetresFromThePlayersBody) {
-    // Metres from the player's middle: the body is 0.35 m wide of it, so the first is still within 10 m of the body.
-    for (const auto& [apart, rearmed] : {std::pair{10.2f, false}, {11.f, true}}) {
+    // Metres from the player's middle: the body is 0.35 m wide of it and the personal space 0.5 m, so the first two
+    // are still within 10 m of the personal space; the middle two a few centimetres either side.
+    for (const auto& [apart, rearmed] : {std::pair{10.2f, false}, {10.47f, false}, {10.55f, true}, {11.f, true}}) {
         StandAt(Cell(0, 0, -6));
         Player().transform->SetPosition(Player().transform->Position() + Axis::forward * (11.f - apart));
         auto& zombie = Put<CEnemyNpc>(Type::Zombie, Cell(0, 0, 5), 0);

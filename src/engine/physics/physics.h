@@ -43,6 +43,10 @@ inline constexpr float Unlimited = std::numeric_limits<float>::infinity();
 
 std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float distance = Unlimited,
                                   QueryFilter filter = {});
+/// Finds what `Raycast` finds, to the last bit, with less work for a long ray that something soon stops: it looks for
+/// colliders along the first metres first, and farther only while nothing nearer has been hit.
+std::optional<RaycastHit> RaycastNearFirst(Vector3 origin, Vector3 direction, float distance = Unlimited,
+                                           QueryFilter filter = {});
 std::optional<RaycastHit> SphereCast(Vector3 center, float radius, Vector3 direction, float distance,
                                      QueryFilter filter = {});
 

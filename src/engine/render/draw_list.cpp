@@ -22,18 +22,18 @@ void DrawList::Extend(std::size_t count) {
 // The UI adds hundreds of quads a frame: the state is compared and the lists grown once for all of them.
 void DrawList::AddQuads(std::span<const std::array<DrawVertex, 4>> quads) {
     static constexpr std::array<std::uint32_t, 6> corners = {0, 1, 2, 0, 2, 3};
+    static_assert(sizeof(std::array<DrawVertex, 4>) == 4 * sizeof(DrawVertex), "quads lie corner by corner");
     if (quads.empty()) return;
     Extend(corners.size() * quads.size());
     auto first = static_cast<std::uint32_t>(vertices.size());
     std::size_t at = indices.size();
     indices.resize(at + corners.size() * quads.size());
-    vertices.resize(vertices.size() + 4 * quads.size());
-    DrawVertex* vertex = vertices.data() + first;
-    for (const std::array<DrawVertex, 4>& quad : quads) {
+    for (std::size_t quad = 0; quad < quads.size(); ++quad, first += 4) {
         for (std::uint32_t corner : corners) indices[at++] = first + corner;
-        vertex = std::copy(quad.begin(), quad.end(), vertex);
-        first += 4;
     }
+    // The corners of all the quads at once.
+    const auto* corner = reinterpret_cast<const DrawVertex*>(quads.data());
+    vertices.insert(vertices.end(), corner, corner + 4 * quads.size());
 }
 
 void DrawList::AddRect(Rect rect, Rect uv, Color color) {

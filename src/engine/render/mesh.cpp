@@ -14,14 +14,14 @@ constexpr float uvInset = 1.f / 4096.f;
 
 /// Rounding in the rasteriser can carry a coordinate that lies on the edge of an atlas tile over into the next tile,
 /// which shows as sparkling seams.
-void InsetUvs(std::span<Gpu::Vertex> vertices, std::span<const std::uint32_t> indices) {
-    std::vector<Vector2> pull(vertices.size(), Vector2(0.f));
+void InsetUvs(std::span<Vector2> uvs, std::span<const std::uint32_t> indices) {
+    std::vector<Vector2> pull(uvs.size(), Vector2(0.f));
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const auto corners = indices.subspan(i, 3);
-        const Vector2 middle = (vertices[corners[0]].uv + vertices[corners[1]].uv + vertices[corners[2]].uv) / 3.f;
-        for (std::uint32_t corner : corners) pull[corner] += middle - vertices[corner].uv;
+        const Vector2 middle = (uvs[corners[0]] + uvs[corners[1]] + uvs[corners[2]]) / 3.f;
+        for (std::uint32_t corner : corners) pull[corner] += middle - uvs[corner];
     }
-    for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i].uv += glm::clamp(pull[i], -uvInset, uvInset);
+    for (std::size_t i = 0; i < uvs.size(); ++i) uvs[i] += glm::clamp(pull[i], -uvInset, uvInset);
 }
 
 /// Meshes are made and changed on worker threads too.
@@ -100,20 +100,29 @@ std::vector<Gpu::Facing> GroupByFacing(std::span<const Vector3> vertices, std::v
 
 /// Renumbers the vertices in the order in which the triangles first use them, and leaves out those that none uses. A
 /// software rasteriser transforms every vertex between the lowest and the highest that a draw uses, so the vertices of
-/// each facing must lie together for the facings that are skipped to cost nothing.
-std::vector<Gpu::Vertex> InOrderOfUse(std::span<const Gpu::Vertex> vertices, std::span<std::uint32_t> indices) {
+/// each facing must lie together for the facings that are skipped to cost nothing. Gives the old number of each new
+/// one. The facings, which follow each other through all the indices, get the lowest and highest new number on the way.
+std::vector<std::uint32_t> InOrderOfUse(std::size_t vertexCount, std::span<std::uint32_t> indices,
+                                        std::span<Gpu::Facing> facings) {
     constexpr std::uint32_t unused = ~0u;
-    std::vector<std::uint32_t> renumbered(vertices.size(), unused);
-    std::vector<Gpu::Vertex> ordered;
-    ordered.reserve(vertices.size());
-    for (std::uint32_t& index : indices) {
-        if (renumbered[index] == unused) {
-            renumbered[index] = static_cast<std::uint32_t>(ordered.size());
-            ordered.push_back(vertices[index]);
+    std::vector<std::uint32_t> renumbered(vertexCount, unused);
+    std::vector<std::uint32_t> order;
+    order.reserve(vertexCount);
+    for (Gpu::Facing& facing : facings) {
+        std::uint32_t lowest = unused, highest = 0;
+        for (std::uint32_t& index : indices.subspan(facing.range.first, facing.range.count)) {
+            if (renumbered[index] == unused) {
+                renumbered[index] = static_cast<std::uint32_t>(order.size());
+                order.push_back(index);
+            }
+            index = renumbered[index];
+            lowest = std::min(lowest, index);
+            highest = std::max(highest, index);
         }
-        index = renumbered[index];
+        facing.range.lowest = static_cast<int>(lowest);
+        facing.range.highest = static_cast<int>(highest);
     }
-    return ordered;
+    return order;
 }
 
 void FindVertexBounds(Gpu::IndexRange& range, std::span<const std::uint32_t> indices) {
@@ -219,14 +228,6 @@ Gpu::MeshObject& Mesh::OnDevice() const {
     if (!changed && device->vertexArray) return *device;
     changed = false;
 
-    std::vector<Gpu::Vertex> packed(vertices.size());
-    // One list at a time, each as far as both it and the vertices go.
-    const auto upTo = [&](const auto& list) { return std::min(list.size(), packed.size()); };
-    for (std::size_t i = 0; i < packed.size(); ++i) packed[i].position = vertices[i];
-    for (std::size_t i = 0; i < upTo(uvs); ++i) packed[i].uv = uvs[i];
-    for (std::size_t i = 0; i < upTo(lightUvs); ++i) packed[i].lightUv = lightUvs[i];
-    for (std::size_t i = 0; i < upTo(normals); ++i) packed[i].SetNormal(normals[i]);
-    for (std::size_t i = 0; i < upTo(colors); ++i) packed[i].color = Gpu::Pack(colors[i]);
     std::vector<std::uint32_t> indices;
     device->subMeshes.clear();
     for (const std::vector<int>& part : subMeshes) {
@@ -236,14 +237,39 @@ Gpu::MeshObject& Mesh::OnDevice() const {
         device->subMeshes.push_back({static_cast<int>(indices.size()), count});
         indices.insert(indices.end(), part.begin(), part.begin() + count);
     }
-    InsetUvs(packed, indices);
+    std::vector<Vector2> insetUvs(vertices.size(), Vector2(0.f));
+    std::copy_n(uvs.begin(), std::min(uvs.size(), insetUvs.size()), insetUvs.begin());
+    InsetUvs(insetUvs, indices);
+    // A list shorter than the vertices leaves the rest as a vertex is made.
+    const auto pack = [&](std::uint32_t from) {
+        Gpu::Vertex vertex;
+        vertex.position = vertices[from];
+        vertex.uv = insetUvs[from];
+        if (from < lightUvs.size()) vertex.lightUv = lightUvs[from];
+        if (from < normals.size()) vertex.SetNormal(normals[from]);
+        if (from < colors.size()) vertex.color = Gpu::Pack(colors[from]);
+        return vertex;
+    };
+    std::vector<Gpu::Vertex> packed;
     device->facings.clear();
     if (SubMeshCount() == 1 && indices.size() >= indicesWorthGrouping) {
         device->facings = GroupByFacing(vertices, indices);
-        packed = InOrderOfUse(packed, indices);
-        for (Gpu::Facing& facing : device->facings) FindVertexBounds(facing.range, indices);
+        const std::vector<std::uint32_t> order = InOrderOfUse(vertices.size(), indices, device->facings);
+        packed.resize(order.size());
+        for (std::size_t i = 0; i < order.size(); ++i) packed[i] = pack(order[i]);
+        // The only sub-mesh is all the facings together.
+        Gpu::IndexRange& whole = device->subMeshes.front();
+        whole.lowest = device->facings.front().range.lowest;
+        whole.highest = device->facings.front().range.highest;
+        for (const Gpu::Facing& facing : device->facings) {
+            whole.lowest = std::min(whole.lowest, facing.range.lowest);
+            whole.highest = std::max(whole.highest, facing.range.highest);
+        }
+    } else {
+        packed.resize(vertices.size());
+        for (std::size_t i = 0; i < packed.size(); ++i) packed[i] = pack(static_cast<std::uint32_t>(i));
+        for (Gpu::IndexRange& range : device->subMeshes) FindVertexBounds(range, indices);
     }
-    for (Gpu::IndexRange& range : device->subMeshes) FindVertexBounds(range, indices);
     device->Upload(packed, indices);
     return *device;
 }

@@ -1,7 +1,6 @@
 #include "engine/render/render_queue.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -37,8 +36,8 @@ std::uint64_t Farthest(float distance, int index) {
     return std::uint64_t{~std::bit_cast<std::uint32_t>(distance)} << 32 | static_cast<std::uint32_t>(index);
 }
 
-/// 0 for a point inside.
-float Gap(const Bounds& bounds, Vector3 point) {
+/// 0 for a point inside. Asked of every renderer that may be seen, and of each light for each lit item.
+[[gnu::always_inline]] inline float Gap(const Bounds& bounds, Vector3 point) {
     return glm::distance(bounds.ClosestPoint(point), point);
 }
 
@@ -46,30 +45,32 @@ float Gap(const Bounds& bounds, Vector3 point) {
 
 const Gpu::MeshObject& ListStream::Upload(const DrawList& list) {
     const std::vector<DrawVertex>& vertices = list.Vertices();
-    const std::vector<std::uint32_t>& indices = list.Indices();
-    const auto pack = [](const DrawVertex& vertex) {
-        Gpu::Vertex packed;
-        packed.position = vertex.position;
-        packed.uv = vertex.uv;
-        packed.color = Gpu::Pack(vertex.color);
-        return packed;
+    const auto pack = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            packed[i].position = vertices[i].position;
+            packed[i].uv = vertices[i].uv;
+            packed[i].color = Gpu::Pack(vertices[i].color);
+        }
     };
     // Compared as bits, since the packed vertices are made from the bits. From one frame to the next most of a list
-    // stays as it was, and only the vertices that changed are packed again.
+    // stays as it was, and so it is compared a block at a time and only the blocks that changed are packed again.
     bool changed = !mesh.vertexArray || sentVertices.size() != vertices.size();
     if (changed) {
         sentVertices = vertices;
         packed.resize(vertices.size());
-        for (std::size_t i = 0; i < packed.size(); ++i) packed[i] = pack(vertices[i]);
+        pack(0, vertices.size());
     } else {
-        using Bits = std::array<std::uint32_t, sizeof(DrawVertex) / sizeof(std::uint32_t)>;
-        for (std::size_t i = 0; i < vertices.size(); ++i) {
-            if (std::bit_cast<Bits>(sentVertices[i]) == std::bit_cast<Bits>(vertices[i])) continue;
-            sentVertices[i] = vertices[i];
-            packed[i] = pack(vertices[i]);
+        constexpr std::size_t block = 64;
+        for (std::size_t from = 0; from < vertices.size(); from += block) {
+            const std::size_t to = std::min(from + block, vertices.size());
+            const std::size_t bytes = (to - from) * sizeof(DrawVertex);
+            if (std::memcmp(&sentVertices[from], &vertices[from], bytes) == 0) continue;
+            std::memcpy(&sentVertices[from], &vertices[from], bytes);
+            pack(from, to);
             changed = true;
         }
     }
+    const std::vector<std::uint32_t>& indices = list.Indices();
     if (sentIndices.size() != indices.size() ||
         (!indices.empty() && std::memcmp(sentIndices.data(), indices.data(), indices.size() * sizeof(indices[0])))) {
         sentIndices = indices;

@@ -32,15 +32,6 @@ View::View(const Camera& camera)
     MixAir();
 }
 
-bool View::MaySee(const Bounds& bounds) const {
-    const Vector4 center(bounds.Center() - position, 1.f);
-    const Vector3 extents = bounds.Extents();
-    for (int i = 0; i < 6; ++i) {
-        if (glm::dot(planes[i], center) + glm::dot(spans[i], extents) < 0.f) return false;
-    }
-    return true;
-}
-
 void View::FindSun() {
     const Light* sun = nullptr;
     for (const Light* candidate : RenderScene::Current().lights) {

@@ -16,8 +16,15 @@ struct View {
     View() = default;
     explicit View(const Camera& camera);
 
-    /// False only when the box is certainly outside the frustum.
-    bool MaySee(const Bounds& bounds) const;
+    /// False only when the box is certainly outside the frustum. Inline, since cameras ask it of every renderer.
+    bool MaySee(const Bounds& bounds) const {
+        const Vector4 center(bounds.Center() - position, 1.f);
+        const Vector3 extents = bounds.Extents();
+        for (int i = 0; i < 6; ++i) {
+            if (glm::dot(planes[i], center) + glm::dot(spans[i], extents) < 0.f) return false;
+        }
+        return true;
+    }
 
     Vector3 position{0.f};
     Vector3 right{1.f, 0.f, 0.f};

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Engine {
@@ -46,6 +48,16 @@ public:
     virtual void OnPopulateMesh(UiMesh& mesh) = 0;
     /// What the quads are drawn with; plain white when null.
     virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }
+
+    /// The quads as the UI system last placed them on the canvas, and what from: a graphic that stands still is given
+    /// the same quads again. For the UI system's own use.
+    struct Placed {
+        std::vector<UiMesh::Quad> from;
+        std::array<std::uint32_t, 20> matrixAndTint{};  ///< Their bits.
+        std::vector<std::array<DrawVertex, 4>> quads;
+        Vector2 min{0.f}, max{0.f};
+    };
+    Placed placed;
 
 private:
     Color color;

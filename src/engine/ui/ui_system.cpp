@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
@@ -88,7 +89,6 @@ private:
     std::vector<UiScene::Item> items;
     Batcher batcher;
     UiMesh mesh;
-    std::vector<Batcher::Quad> quads;
 };
 
 void Painter::Paint(Canvas& canvas, DrawList& list) {
@@ -114,24 +114,38 @@ void Painter::Paint(Canvas& canvas, DrawList& list) {
         if (onScreen && mesh.alignToPixels) matrix[3] = glm::round(matrix[3]);
 
         const Color tint = mesh.useGraphicColor ? item.tint * graphic.GetColor() : item.tint;
-        Vector2 min(INFINITY), max(-INFINITY);
-        quads.resize(mesh.quads.size());
-        // The matrix times (x, y, 0, 1), as it adds up: the part that is the same for every vertex is added once.
-        const Vector2 across(matrix[0]), along(matrix[1]);
-        const Vector2 fixed(matrix[2] * 0.f + matrix[3] * 1.f);
-        for (std::size_t q = 0; q < quads.size(); ++q) {
-            for (std::size_t k = 0; k < 4; ++k) {
-                const UiVertex& vertex = mesh.quads[q][k];
-                const Vector2 position = (across * vertex.position.x + along * vertex.position.y) + fixed;
-                const Color color = vertex.color * tint;
-                quads[q][k] = {{position, 0}, vertex.uv, color.WithAlpha(Clamp01(color.a))};
-                min = glm::min(min, position);
-                max = glm::max(max, position);
+        Graphic::Placed& placed = graphic.placed;
+        std::array<std::uint32_t, 20> matrixAndTint;
+        std::memcpy(matrixAndTint.data(), &matrix[0].x, 16 * sizeof(float));
+        std::memcpy(matrixAndTint.data() + 16, &tint.r, 4 * sizeof(float));
+        const std::size_t sourceBytes = mesh.quads.size() * sizeof(UiMesh::Quad);
+        // Compared as bits, since the placed quads are made from the bits.
+        const bool same = placed.matrixAndTint == matrixAndTint && placed.from.size() == mesh.quads.size() &&
+                          std::memcmp(placed.from.data(), mesh.quads.data(), sourceBytes) == 0;
+        if (!same) {
+            placed.matrixAndTint = matrixAndTint;
+            placed.from.assign(mesh.quads.begin(), mesh.quads.end());
+            Vector2 min(INFINITY), max(-INFINITY);
+            placed.quads.resize(mesh.quads.size());
+            // The matrix times (x, y, 0, 1), as it adds up: the part that is the same for every vertex is added once.
+            const Vector2 across(matrix[0]), along(matrix[1]);
+            const Vector2 fixed(matrix[2] * 0.f + matrix[3] * 1.f);
+            for (std::size_t q = 0; q < placed.quads.size(); ++q) {
+                for (std::size_t k = 0; k < 4; ++k) {
+                    const UiVertex& vertex = mesh.quads[q][k];
+                    const Vector2 position = (across * vertex.position.x + along * vertex.position.y) + fixed;
+                    const Color color = vertex.color * tint;
+                    placed.quads[q][k] = {{position, 0}, vertex.uv, color.WithAlpha(Clamp01(color.a))};
+                    min = glm::min(min, position);
+                    max = glm::max(max, position);
+                }
             }
+            placed.min = min;
+            placed.max = max;
         }
-        const Rect bounds = Rect::MinMax(min, max);
+        const Rect bounds = Rect::MinMax(placed.min, placed.max);
         if (onScreen && !bounds.Overlaps(item.clip.value_or(screen))) continue;
-        batcher.Add({graphic.MainTexture(), onScreen ? item.clip : std::nullopt}, bounds, quads);
+        batcher.Add({graphic.MainTexture(), onScreen ? item.clip : std::nullopt}, bounds, placed.quads);
     }
     batcher.WriteTo(list);
     batcher.Clear();

@@ -39,13 +39,14 @@ void Tune(CVHFpsController& controller) {
 }
 
 /// An enemy that comes within an arm's length turns to the player.
-void AddPersonalSpace(SceneObject& body) {
+CapsuleCollider& AddPersonalSpace(SceneObject& body) {
     SceneObject& space = body.AddChild("PersonalSpace");
     auto& trigger = space.AddComponent<CapsuleCollider>();
     trigger.SetTrigger(true);
     trigger.SetRadius(.5f);
     trigger.SetHeight(FirstPersonRig::height);
     space.AddComponent<CPlayerCollisionController>();
+    return trigger;
 }
 
 /// Puts the head on a neck, which sinks to the ground and rolls over at death while the weapon drops out of sight.
@@ -102,10 +103,11 @@ void BuildPlayer(const GameScene& scene) {
     body.Require<AudioSource>().group = EffectsMixerGroup();
     body.AddComponent<Rigidbody>().freezeRotation = true;
     body.AddComponent<CInputController>();
-    AddPersonalSpace(body);
+    CapsuleCollider& personalSpace = AddPersonalSpace(body);
     AddFastBuild(body);
 
     auto& player = body.AddComponent<CPlayerManager>();
+    player.personalSpace = personalSpace;
     CHandPicker& hand = AddHand(*rig.camera.object, *game.spriteCache);
     player.fpsController = controller;
     player.handPicker = hand;

@@ -234,7 +234,7 @@ bool CWorld::IsChunkHidden(CPosition3 origin) const {
     const float distance = PriorityDistance(player, center);
     if (distance <= kNeverHiddenWithin || !BlocksSight(GetChunkByChunkPosition(origin, CPosition3::up))) return false;
 
-    const auto hit = Engine::Physics::Raycast(center, player - center, 2.f * distance, {LayerMasks::Chunk});
+    const auto hit = Engine::Physics::RaycastNearFirst(center, player - center, 2.f * distance, {LayerMasks::Chunk});
     return hit && BlocksSight(hit->object->GetComponent<CChunk>());
 }
 

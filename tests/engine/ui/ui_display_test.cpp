@@ -172,7 +172,8 @@ TEST_F(UiDisplay, AStillTextShowsEachChangeInTheNextFrame) {
     }
 }
 
-// An image that stands still is drawn again from the quads of an earlier frame, which each of these changes renews.
+// An image that stands still is drawn again from the quads of an earlier frame, placed as they were then; each of these
+// changes renews them.
 TEST_F(UiDisplay, AStillImageShowsEachChangeInTheNextFrame) {
     AddSolid(*canvas, Color::black, {}, {1280, 720});
     auto texture = std::make_shared<Texture>(2, 1);
@@ -193,6 +194,12 @@ TEST_F(UiDisplay, AStillImageShowsEachChangeInTheNextFrame) {
          {-50, 0},
          Color::green},
         {[&] { image.SetSprite(std::make_shared<Sprite>(texture)); }, {-50, 0}, Color::red},
+        {[&] {
+             image.SetColor({.5f, .5f, .5f, 1.f});
+         },
+         {-50, 0},
+         Color::red * .5f},
+        {[&] { image.SetColor(Color::white); }, {-50, 0}, Color::red},
         {[&] { image.SetFillAmount(.25f); }, {-25, 0}, Color::black},
         {[&] { image.fill = Image::Fill::FromRight; }, {75, 0}, Color::green},
         {[&] { image.SetFillAmount(1); }, {-75, 0}, Color::red},
@@ -203,10 +210,15 @@ TEST_F(UiDisplay, AStillImageShowsEachChangeInTheNextFrame) {
          {-75, 0},
          Color::black},
         {[&] {
+             image.rectTransform->SetAnchoredPosition({200, 0});
+         },
+         {175, 0},
+         Color::red},
+        {[&] {
              image.hideWithoutSprite = true;
              image.SetSprite(nullptr);
          },
-         {-25, 0},
+         {175, 0},
          Color::black},
     };
     for (size_t step = 0; step < std::size(steps); ++step) {
