@@ -96,6 +96,12 @@ public:
         }
     }
 
+    /// Asks the processor for what a pose in the state reads first.
+    void Prefetch(int state) const {
+        __builtin_prefetch(slots.data());
+        if (state >= 0) __builtin_prefetch(tracks.data() + static_cast<std::size_t>(state) * slots.size());
+    }
+
     /// Whether a transition out of the state, or out of any state, waits for an exit time.
     bool HasTimedTransitions(int state) const { return timedTransitions[state]; }
 
@@ -224,10 +230,10 @@ void Animator::Advance() {
     // Without an exit time the transitions depend on nothing but the state and the parameters: after a pass that
     // took none and used up no trigger, they take none again until one of the two changes.
     if (visit != settled.visit || parameterChanges != settled.parameterChanges) {
-        const unsigned visitBefore = visit, changesBefore = parameterChanges;
-        if (!TryTransitions(controller->anyStateTransitions, true))
-            TryTransitions(controller->states[state].transitions, false);
-        if (state >= 0 && visit == visitBefore && parameterChanges == changesBefore && !rig->HasTimedTransitions(state))
+        const unsigned changesBefore = parameterChanges;
+        const bool taken = TryTransitions(controller->anyStateTransitions, true) ||
+                           TryTransitions(controller->states[state].transitions, false);
+        if (!taken && parameterChanges == changesBefore && !rig->HasTimedTransitions(state))
             settled = {visit, parameterChanges};
     }
     if (state < 0) return;
@@ -317,9 +323,16 @@ class AnimationSystem final : public System {
             return !animator || !animator->listed;
         });
         // By index, because a callback may enable further animators.
-        for (size_t i = 0; i < animators->size(); ++i)
+        for (size_t i = 0; i < animators->size(); ++i) {
+            // The rigs lie apart on the heap: the next two are asked for while this one works.
+            if (i + 2 < animators->size())
+                if (const Animator* later = (*animators)[i + 2]; later && later->rig)
+                    __builtin_prefetch(later->rig.get());
+            if (i + 1 < animators->size())
+                if (const Animator* next = (*animators)[i + 1]; next && next->rig) next->rig->Prefetch(next->state);
             if (Animator* animator = (*animators)[i]; animator && animator->IsActiveAndEnabled())
                 animator->RunHook([animator] { animator->Advance(); });
+        }
     }
 };
 

@@ -240,8 +240,8 @@ Gpu::MeshObject& Mesh::OnDevice() const {
     std::vector<Vector2> insetUvs(vertices.size(), Vector2(0.f));
     std::copy_n(uvs.begin(), std::min(uvs.size(), insetUvs.size()), insetUvs.begin());
     InsetUvs(insetUvs, indices);
-    // A list shorter than the vertices leaves the rest as a vertex is made.
-    const auto pack = [&](std::uint32_t from) {
+    // A list shorter than the vertices leaves the rest as a vertex is made. Inline, as it runs for every vertex.
+    const auto pack = [&](std::uint32_t from) __attribute__((always_inline)) {
         Gpu::Vertex vertex;
         vertex.position = vertices[from];
         vertex.uv = insetUvs[from];

@@ -204,6 +204,7 @@ void ParticleSystem::Submit(RenderQueue& queue) {
     const Vector3 forward = glm::cross(view.right, view.up);
     const float scale = Scale();
 
+    corners.clear();
     for (const Particle& particle : particles) {
         const Vector3 middle(toWorld * Vector4(particle.position, 1.f));
         if (glm::dot(middle - view.position, forward) <= nearClip) continue;
@@ -221,11 +222,12 @@ void ParticleSystem::Submit(RenderQueue& queue) {
         }
         const Color shade = CurrentColor(particle) * light;
         const Rect uv = sheet.UvAt(particle.Age());
-        quads.AddQuad({{{middle - right - up, {uv.x, uv.y}, shade},
-                        {middle - right + up, {uv.x, uv.y + uv.height}, shade},
-                        {middle + right + up, {uv.x + uv.width, uv.y + uv.height}, shade},
-                        {middle + right - up, {uv.x + uv.width, uv.y}, shade}}});
+        corners.push_back({{{middle - right - up, {uv.x, uv.y}, shade},
+                            {middle - right + up, {uv.x, uv.y + uv.height}, shade},
+                            {middle + right + up, {uv.x + uv.width, uv.y + uv.height}, shade},
+                            {middle + right - up, {uv.x + uv.width, uv.y}, shade}}});
     }
+    quads.AddQuads(corners);
     queue.Add(quads, material);
 }
 

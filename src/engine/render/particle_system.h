@@ -139,8 +139,9 @@ private:
 
     std::vector<Particle> particles;
     DrawList quads;
-    float clock = 0.f;  ///< Seconds into the current loop.
-    float owed = 0.f;   ///< The fraction of a particle that is yet to be emitted.
+    std::vector<std::array<DrawVertex, 4>> corners;  ///< Of this frame's quads, before they go to the list at once.
+    float clock = 0.f;                               ///< Seconds into the current loop.
+    float owed = 0.f;                                ///< The fraction of a particle that is yet to be emitted.
     bool burstDue = false;
     bool emitting = false;
     bool paused = false;

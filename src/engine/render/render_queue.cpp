@@ -36,6 +36,12 @@ std::uint64_t Farthest(float distance, int index) {
     return std::uint64_t{~std::bit_cast<std::uint32_t>(distance)} << 32 | static_cast<std::uint32_t>(index);
 }
 
+/// `std::ilogb` of a number of at least 1, read from its bits when it is finite, without a call.
+int Doubling(float value) {
+    const int exponent = static_cast<int>(std::bit_cast<std::uint32_t>(value) >> 23 & 0xffu);
+    return exponent > 0 && exponent < 0xff ? exponent - 127 : std::ilogb(value);
+}
+
 /// 0 for a point inside. Asked of every renderer that may be seen, and of each light for each lit item.
 [[gnu::always_inline]] inline float Gap(const Bounds& bounds, Vector3 point) {
     return glm::distance(bounds.ClosestPoint(point), point);
@@ -142,7 +148,7 @@ void RenderQueue::DrawOpaque() {
     order.clear();
     for (int index : opaque) {
         const Item& item = items[index];
-        const int band = item.material->overlay ? -1 : std::ilogb(item.source.distance / 8.f + 1.f);
+        const int band = item.material->overlay ? -1 : Doubling(item.source.distance / 8.f + 1.f);
         order.push_back({static_cast<std::uint64_t>(band + 1) << 1 | item.material->alphaTest,
                          reinterpret_cast<std::uintptr_t>(item.material->texture.get()),
                          Nearest(item.source.distance, index)});

@@ -77,13 +77,18 @@ void CChunkRecycler::CreateColumnsAround(const std::vector<CPosition2>& offsets)
 }
 
 bool CChunkRecycler::IsTooFar(const CChunk& chunk) const {
-    const CPosition3 offset = chunk.position - oldChunkPosition;
+    return IsTooFar(chunk.position);
+}
+
+bool CChunkRecycler::IsTooFar(CPosition3 origin) const {
+    const CPosition3 offset = origin - oldChunkPosition;
     return std::abs(offset.x) > lastVisibleChunkPos || std::abs(offset.z) > lastVisibleChunkPos;
 }
 
 void CChunkRecycler::AddOldChunksToQueue() {
+    // By key, which spares a visit to each of thousands of chunk objects.
     for (const auto& [key, chunk] : world->currentChunks) {
-        if (IsTooFar(*chunk)) chunksToRemove.Enqueue(chunk);
+        if (IsTooFar(key * CWorld::chunkSize)) chunksToRemove.Enqueue(chunk);
     }
 }
 
@@ -131,7 +136,7 @@ CChunk* CChunkRecycler::ReceiveNewChunk(CPosition3 origin) {
     CChunk* chunk = chunksQueue.front();
     chunksQueue.pop_front();
     chunk->Init(origin);
-    world->currentChunks.emplace(origin / CWorld::chunkSize, chunk);
+    world->AddChunk(*chunk);
     return chunk;
 }
 

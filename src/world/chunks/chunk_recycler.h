@@ -53,6 +53,7 @@ public:
 
 private:
     bool IsTooFar(const CChunk& chunk) const;
+    bool IsTooFar(CPosition3 origin) const;
     void AddOldChunksToQueue();
     void RemoveOldChunks();
     /// Reads the file that a chunk too far to keep still waits for, so that it can be written and recycled.

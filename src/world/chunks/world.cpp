@@ -32,9 +32,16 @@ CChunk* CWorld::GetChunkByChunkPosition(CPosition3 origin) const {
     return chunk;
 }
 
+CChunk* CChunkIndex::Find(CPosition3 key, const Position3Map<CChunk*>& map) const {
+    CChunk* slot = slots[SlotOf(key)];
+    if (slot && slot->position / CWorld::chunkSize == key) return slot;
+    if (outside == 0) return nullptr;
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : found->second;
+}
+
 CChunk* CWorld::GetChunkByChunkPosition(CPosition3 origin, CPosition3 offset) const {
-    const auto found = currentChunks.find(origin / chunkSize + offset);
-    return found == currentChunks.end() ? nullptr : found->second;
+    return chunkIndex.Find(origin / chunkSize + offset, currentChunks);
 }
 
 CChunk* CWorld::GetChunkByWorldPosition(CPosition3 cell) const {
@@ -54,10 +61,19 @@ CChunk& CWorld::CreateNewChunk() {
     return chunk;
 }
 
+void CWorld::AddChunk(CChunk& chunk) {
+    const CPosition3 key = chunk.position / chunkSize;
+    if (currentChunks.emplace(key, &chunk).second) chunkIndex.Add(key, chunk);
+}
+
 void CWorld::RemoveChunk(CChunk& chunk) {
     Host().RemoveNpcsAtChunk(chunk.position);
     chunk.Disable();
-    currentChunks.erase(chunk.position / chunkSize);
+    const CPosition3 key = chunk.position / chunkSize;
+    if (const auto found = currentChunks.find(key); found != currentChunks.end()) {
+        chunkIndex.Remove(key, *found->second);
+        currentChunks.erase(found);
+    }
     lastFoundChunk = nullptr;
     std::erase_if(chunksToLoad, [&](const SLoadRequest& request) { return request.origin == chunk.position; });
     chunkRecycler->AddChunkToPool(chunk);

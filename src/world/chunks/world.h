@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "framework/core/pool.h"
 #include "world/blocks/block.h"
+#include "world/chunks/chunk_index.h"
 #include "world/chunks/world_services.h"
 #include "world/game_behaviour.h"
 
@@ -67,7 +68,8 @@ public:
     bool editorCanGenerateMap = false;
     bool editorLoadMap = false;  ///< The world comes from a map's folder instead of a save.
 
-    Position3Map<CChunk*> currentChunks;         ///< The loaded chunks by key (origin / 10).
+    /// The loaded chunks by key (origin / 10). They come and go through `AddChunk` and `RemoveChunk` only.
+    Position3Map<CChunk*> currentChunks;
     std::shared_ptr<CObjectChest> currentChest;  ///< The one that the chest screen works on.
     std::unique_ptr<CTreeGenerator> treeGenerator;
     std::unique_ptr<CPoiGenerator> poiGenerator;
@@ -118,6 +120,8 @@ public:
 
     /// A new, inactive chunk object, for the pool.
     CChunk& CreateNewChunk();
+    /// Counts a chunk that has been given its origin as loaded, unless another is loaded there.
+    void AddChunk(CChunk& chunk);
     /// Takes a loaded chunk out of the world and returns it to the pool.
     void RemoveChunk(CChunk& chunk);
     /// Puts a hidden chunk at a free origin. True when the pool was empty and a chunk object had to be made.
@@ -301,6 +305,7 @@ private:
     Position3Set chunksToGenerateHashSet;
     int generationRound = 0;  ///< Counts the frames that reached the generation queue.
     mutable CChunk* lastFoundChunk = nullptr;
+    CChunkIndex chunkIndex;  ///< Of `currentChunks`.
 };
 
 }  // namespace Vornhold

@@ -162,13 +162,17 @@ const CBlock* CChunkMesher::GetBlockWithRotation(const CBlock& block, CPosition3
     const CPosition3 cell = block.LocalPosition() + rotation * side;
     if (CChunk::IsLocal(cell)) return &chunk.At(cell);
 
-    for (const CChunk* other :
-         {neighbours.left, neighbours.right, neighbours.down, neighbours.up, neighbours.back, neighbours.forward}) {
-        if (!other) continue;
-        const CPosition3 otherCell = other->GetLocalBlockPosition(chunk.position + cell);
-        if (CChunk::IsLocal(otherCell)) return &other->At(otherCell);
-    }
-    return nullptr;
+    // The chunks beside do not overlap: only the one across the border that the cell has passed can hold it, and none
+    // holds a cell that has passed two.
+    const CChunk* other = cell.x < 0       ? neighbours.left
+                          : cell.x > kLast ? neighbours.right
+                          : cell.y < 0     ? neighbours.down
+                          : cell.y > kLast ? neighbours.up
+                          : cell.z < 0     ? neighbours.back
+                                           : neighbours.forward;
+    if (!other) return nullptr;
+    const CPosition3 otherCell = other->GetLocalBlockPosition(chunk.position + cell);
+    return CChunk::IsLocal(otherCell) ? &other->At(otherCell) : nullptr;
 }
 
 float CChunkMesher::LightAt(const CBlock& block) const {

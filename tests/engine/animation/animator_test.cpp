@@ -132,6 +132,17 @@ TEST_F(AnimatorTest, PlaysFromATimeInUnscaledTimeAndRunsPastTheEnd) {
     EXPECT_EQ(TakeErrors("no state"), 1);
 }
 
+TEST_F(AnimatorTest, ATransitionIsTriedAgainEveryFrameUntilItLeadsSomewhere) {
+    auto lost = std::make_shared<AnimatorController>();
+    lost->AddState("Idle", AnimationClip());
+    lost->AnyStateTo("Missing").WhenBool("Lost");
+    animator->SetController(lost);
+    RunFrames(2);
+    animator->SetBool("Lost", true);
+    RunFrames(3);
+    EXPECT_EQ(TakeErrors("no state"), 3);
+}
+
 TEST_F(AnimatorTest, EachAnimatorHasItsOwnStateBehaviours) {
     SceneObject& twin = SceneObject::Create("Twin");
     twin.AddChild("Arm");

@@ -303,11 +303,13 @@ TEST_F(PhysicsTest, ACreatureWalksOverSeamsAlongWallsAndReportsEachTouchOnce) {
 
 TEST_F(PhysicsTest, ACreatureThatCreepsMeetsEveryChangeBesideItAtOnce) {
     BuildYard();
-    TriangleList slab;
+    TriangleList slab, gate;
     slab.AddBox({{0, -3, -1}, {0.2f, -2, 1}});  // Well below its origin, where it stands when it has no triangles.
+    gate.AddBox({{0, -3, -1}, {0.2f, -2, -0.6f}});
+    gate.AddBox({{0, -3, 0.6f}, {0.2f, -2, 1}});
     struct Wall {
-        bool isOn = true, isInTheWay = true, isOnChunks = true, hasTriangles = true;
-        bool Stops() const { return isOn && isInTheWay && isOnChunks && hasTriangles; }
+        bool isOn = true, isInTheWay = true, isOnChunks = true, hasTriangles = true, isClosed = true;
+        bool Stops() const { return isOn && isInTheWay && isOnChunks && hasTriangles && isClosed; }
     };
     const struct {
         const char* change;
@@ -321,11 +323,12 @@ TEST_F(PhysicsTest, ACreatureThatCreepsMeetsEveryChangeBesideItAtOnce) {
         {"put on a layer that it passes", {}, {.isOnChunks = false}},
         {"given its triangles", {.hasTriangles = false}, {}},
         {"emptied", {}, {.hasTriangles = false}},
+        {"closed", {.isClosed = false}, {}},
+        {"opened", {}, {.isClosed = false}},
     };
     float z = 2;
     for (const auto& [change, before, after] : cases) {
-        // The wall stands 0.1 m before the creature, which stands still, sees the change, and then tries to creep 0.4
-        // m.
+        // The wall stands 0.1 m before the creature, which creeps 0.04 m, sees the change and then tries 0.4 m more.
         Rigidbody& body = MakeCreature({4, 2, z});
         MeshCollider& wall = slab.MakeCollider({4.5f, 5, z}, chunkLayer);
         const auto turn = [&](const Wall& from, const Wall& to) {
@@ -335,18 +338,26 @@ TEST_F(PhysicsTest, ACreatureThatCreepsMeetsEveryChangeBesideItAtOnce) {
             if (from.hasTriangles != to.hasTriangles) {
                 to.hasTriangles ? wall.SetTriangles(slab.vertices, slab.indices) : wall.SetTriangles({}, {});
             }
+            if (from.isClosed != to.isClosed) {
+                const TriangleList& triangles = to.isClosed ? slab : gate;
+                wall.SetTriangles(triangles.vertices, triangles.indices);
+            }
+        };
+        float farthest = 0;
+        const auto creep = [&](int steps) {
+            for (int step = 0; step < steps; ++step) {
+                body.MovePosition(body.Position() + Vector3(0.02f, 0, 0));
+                farthest = std::max(farthest, body.Position().x);
+                RunFrames();
+            }
         };
         turn({}, before);
         RunFrames(5);
+        creep(2);
         turn(before, after);
-        float farthest = 0;
-        for (int step = 0; step < 20; ++step) {
-            body.MovePosition(body.Position() + Vector3(0.02f, 0, 0));
-            farthest = std::max(farthest, body.Position().x);
-            RunFrames();
-        }
-        EXPECT_NEAR(farthest, after.Stops() ? 4.09f : 4.4f, 0.01f) << change;
-        z += 3.5f;
+        creep(20);
+        EXPECT_NEAR(farthest, after.Stops() ? 4.09f : 4.44f, 0.01f) << change;
+        z += 2.8f;
     }
 }
 

@@ -138,6 +138,14 @@ TEST(TriangleTree, IsBulletsTreeNodeForNodeAndSearchesAndRaysMeetTheSameTriangle
             std::vector<int> found;
             tree.ForEachIn(middle - half, middle + half, [&](int triangle) { found.push_back(triangle); });
             ASSERT_EQ(found, expected.visited) << i;
+
+            // And so do searches among the leaves found for a larger box around it.
+            const btVector3 more = reach * btVector3(Noise(i, 4, 7), Noise(i, 4, 8), Noise(i, 4, 9)) * 0.2;
+            std::vector<btQuantizedBvhNode> around;
+            tree.Collect(middle - half - more, middle + half + more, around);
+            found.clear();
+            tree.ForEachOf(around, middle - half, middle + half, [&](int triangle) { found.push_back(triangle); });
+            ASSERT_EQ(found, expected.visited) << i;
         }
 
         // Rays along the cell borders, where neighbouring triangles tie, and rays at the corners from all around.

@@ -130,6 +130,35 @@ TEST_F(Streaming, AChunkLeftBehindWhileItWaitsForItsFileIsStillReadSavedAndRecyc
     EXPECT_EQ(TypeAt(leaf), Leafs1);
 }
 
+TEST_F(Streaming, EachLookupFindsTheChunkLoadedAtItsOriginAndNoOther) {
+    // Chunks 64 apart on x or z, or 32 apart in height, are filed together in the quick table of lookups.
+    constexpr CPosition3 kOrigins[] = {{0, 0, 0},      {640, 0, 0}, {-640, 0, 0}, {0, 0, 640},
+                                       {640, 0, -640}, {0, 10, 0},  {1280, 0, 0}, {-10, 300, -650}};
+    const auto expectLookupsMatchTheLoadedChunks = [&] {
+        for (const CPosition3 origin : kOrigins) {
+            for (const CPosition3 probe : {origin, origin + CPosition3(0, 320, 0), origin + CPosition3(10, 0, 0)}) {
+                const auto loaded = std::ranges::find_if(
+                    world->currentChunks, [&](const auto& entry) { return entry.second->position == probe; });
+                EXPECT_EQ(world->GetChunkFromDict(probe),
+                          loaded == world->currentChunks.end() ? nullptr : loaded->second)
+                    << probe.ToString();
+            }
+        }
+    };
+
+    for (const CPosition3 origin : kOrigins) {
+        Place(Stones, origin + CPosition3::one);
+        expectLookupsMatchTheLoadedChunks();
+    }
+    for (const CPosition3 origin : {kOrigins[0], kOrigins[6], kOrigins[1]}) {
+        world->RemoveChunk(ChunkAt(origin));
+        expectLookupsMatchTheLoadedChunks();
+    }
+    Place(Stones, kOrigins[6] + CPosition3::one);
+    Place(Stones, kOrigins[0] + CPosition3::one);
+    expectLookupsMatchTheLoadedChunks();
+}
+
 TEST_F(Streaming, MeshesAndCollidersAgreeWithTheCellsAfterALongRandomRun) {
     constexpr EBlockType kPalette[] = {Stones,  Stones,     Grass,   HalfStone, StairBirch, ObliqueOak, Glass,
                                        Water01, SaplingOak, Fence01, Bed,       DoorIron,   Torch};

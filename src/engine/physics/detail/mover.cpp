@@ -24,7 +24,7 @@ std::optional<Obstruction> Mover::Probe(const Path& path) const {
         const Convex shape = part->convex.Moved(offset);
         const Extent swept = shape.Bounds().Swept(ahead.direction * ahead.length).Grown(Blocking);
         ForEachObstacle(*part, swept, [&](const Proxy& obstacle) {
-            const std::optional<Impact> impact = obstacle.Sweep(shape, ahead, Blocking, Overlapped::Block);
+            const std::optional<Impact> impact = obstacle.Sweep(shape, ahead, Blocking, Overlapped::Block, part);
             if (!impact || (first && impact->distance >= first->distance)) return;
             first = Obstruction{*impact, part, &obstacle};
             ahead.length = impact->distance;

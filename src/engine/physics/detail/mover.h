@@ -37,8 +37,8 @@ public:
     template <class Visit>
     void ForEachContact(const Proxy& part, const Convex& shape, double range, Visit visit) const {
         ForEachObstacle(part, shape.Bounds().Grown(range), [&](const Proxy& obstacle) {
-            obstacle.ForEachContact(shape, range,
-                                    [&](const Contact& contact, bool inFront) { visit(obstacle, contact, inFront); });
+            obstacle.ForEachContact(
+                shape, range, [&](const Contact& contact, bool inFront) { visit(obstacle, contact, inFront); }, &part);
         });
     }
 

@@ -12,19 +12,35 @@ bool Proxy::IsMobile() const {
     return isCharacter || (body && !body->IsKinematic());
 }
 
-std::optional<Impact> Proxy::Sweep(const Convex& shape, Path path, double clearance, Overlapped overlapped) const {
+std::optional<Impact> Proxy::Sweep(const Convex& shape, Path path, double clearance, Overlapped overlapped,
+                                   const Proxy* asker) const {
     if (!mesh) return Collide::Sweep(shape, path, convex, clearance, overlapped);
 
     // Flat ground is many triangles at one distance; asking the later ones to be clearly nearer spares testing them.
     constexpr double Tie = 2e-6;
     std::optional<Impact> first;
-    mesh->ForEachIn(shape.Bounds().Swept(path.direction * path.length).Grown(clearance), [&](const Triangle& triangle) {
+    const auto nearer = [&](const Triangle& triangle) {
         const std::optional<Impact> impact = Collide::Sweep(shape, path, triangle, clearance, overlapped);
         if (!impact || (first && impact->distance >= first->distance)) return;
         first = impact;
         path.length = impact->distance - Tie;
-    });
+    };
+    mesh->ForEachIn(shape.Bounds().Swept(path.direction * path.length).Grown(clearance), nearer,
+                    asker ? &asker->NearTrianglesOf(*mesh) : nullptr);
     return first;
+}
+
+TriangleMesh::Near& Proxy::NearTrianglesOf(const TriangleMesh& other) const {
+    for (NearMesh& each : nearMeshes) {
+        if (each.mesh == &other) return each.near;
+    }
+    // Enough for the chunks around a creature; a mesh that comes back after it gave way is searched again.
+    constexpr std::size_t Most = 8;
+    if (nearMeshes.size() < Most) return nearMeshes.emplace_back(NearMesh{&other, {}}).near;
+    NearMesh& oldest = nearMeshes[std::exchange(oldestNearMesh, (oldestNearMesh + 1) % Most)];
+    oldest.mesh = &other;
+    oldest.near.tree = 0;
+    return oldest.near;
 }
 
 std::optional<Impact> Proxy::Raycast(const btVector3& from, const Path& path) const {

@@ -4,11 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
 #include "engine/physics/detail/convex.h"
 #include "engine/physics/detail/triangle_mesh.h"
-
-struct btDbvt;
-struct btDbvtNode;
 
 namespace Engine {
 class Collider;
@@ -29,26 +28,32 @@ struct Proxy {
     bool IsMobile() const;
     Extent Bounds() const { return mesh ? mesh->Bounds() : convex.Bounds(); }
 
-    /// Where a travelling shape first comes within `clearance` of this one.
-    std::optional<Impact> Sweep(const Convex& shape, Path path, double clearance, Overlapped overlapped) const;
+    /// Where a travelling shape first comes within `clearance` of this one. With `asker`, the collider that moves the
+    /// shape, a mesh's triangles are picked from those found near it before.
+    std::optional<Impact> Sweep(const Convex& shape, Path path, double clearance, Overlapped overlapped,
+                                const Proxy* asker = nullptr) const;
     std::optional<Impact> Raycast(const btVector3& from, const Path& path) const;
     /// Where a shape reaches into this one, if it does.
     std::optional<Contact> Overlap(const Convex& shape) const;
 
     /// Calls `visit(contact, inFront)` for each part of this shape that lies within `range` of another. `inFront` is
-    /// false for a triangle that has the other shape's centre behind it.
+    /// false for a triangle that has the other shape's centre behind it. `asker` is as for `Sweep`.
     template <class Visit>
-    void ForEachContact(const Convex& shape, double range, Visit visit) const {
+    void ForEachContact(const Convex& shape, double range, Visit visit, const Proxy* asker = nullptr) const {
         if (!mesh) {
             if (const Contact contact = Closest(shape, convex); contact.gap < range) visit(contact, true);
             return;
         }
-        mesh->ForEachIn(shape.Bounds().Grown(range), [&](const Triangle& triangle) {
+        const auto near = [&](const Triangle& triangle) {
             const double height = triangle.Height(shape.center);
             if (std::abs(height) - shape.Reach(triangle.normal) >= range) return;
             if (const Contact contact = Closest(shape, triangle); contact.gap < range) visit(contact, height >= 0);
-        });
+        };
+        mesh->ForEachIn(shape.Bounds().Grown(range), near, asker ? &asker->NearTrianglesOf(*mesh) : nullptr);
     }
+
+    /// What a search of a mesh's tree found around this collider, for its own queries.
+    TriangleMesh::Near& NearTrianglesOf(const TriangleMesh& other) const;
 
     Collider& collider;
     const std::uint64_t id;  ///< Never used twice, and rising in the order of creation.
@@ -67,10 +72,15 @@ struct Proxy {
     int staleSlot = -1;
     int changedSlot = -1;
     int layerInTree = 0;  ///< `layer` when it was last put in its tree.
+    /// A collider that a search found, with its leaf's box, which stays as it is for as long as the finding holds.
+    struct Found {
+        btDbvtVolume volume;
+        Proxy* proxy;
+    };
     /// The triggers that a search of a box around the collider found while the tree of triggers stood as it did in
     /// `version`, in the order of the search. Any trigger that the collider reaches is among them.
     struct NearTriggers {
-        std::vector<Proxy*> found;
+        std::vector<Found> found;
         Extent box{Zero, Zero};
         int layers = 0;
         std::uint64_t version = 0;
@@ -80,13 +90,20 @@ struct Proxy {
     /// and found not to reach into the box are counted in `checked`. Any solid that the collider's own queries reach is
     /// among them.
     struct NearSolids {
-        std::vector<Proxy*> found;
+        std::vector<Found> found;
         Extent box{Zero, Zero};
         int layers = 0;
         std::uint64_t epoch = 0;
         std::size_t checked = 0;
     };
     mutable NearSolids nearSolids;
+    /// A few of the meshes that the collider met, with what was found in them around it; the oldest gives way.
+    struct NearMesh {
+        const TriangleMesh* mesh;
+        TriangleMesh::Near near;
+    };
+    mutable std::vector<NearMesh> nearMeshes;
+    mutable std::size_t oldestNearMesh = 0;
     /// The body that the collider belongs to, as found when the world's bodies were in `bodyAboveVersion`. Zero when
     /// the hierarchy above it has changed since.
     Body* bodyAbove = nullptr;

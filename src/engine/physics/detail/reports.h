@@ -2,6 +2,7 @@
 
 #include <map>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -22,6 +23,11 @@ public:
 
 private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<std::uint64_t>()(key.first * 0x9e3779b97f4a7c15 ^ key.second);
+        }
+    };
 
     struct Pair {
         Ref<Collider> a, b;
@@ -40,7 +46,8 @@ private:
     static void Tell(const Report& report, const Ref<Collider>& own, const Ref<Collider>& other, Vector3 normal);
 
     std::uint64_t step = 0;
-    std::map<Key, std::uint64_t> touching;  ///< With the step in which the two last touched.
+    /// With the step in which the two last touched. It is looked up at every touch, and its order decides nothing.
+    std::unordered_map<Key, std::uint64_t, KeyHash> touching;
     std::map<Key, Pair> overlapping;
     std::vector<Report> pending;
     std::vector<Report> spare;  ///< Empty; the list that `pending` becomes after the next delivery.

@@ -5,6 +5,13 @@
 
 namespace Engine::Collide {
 
+namespace {
+
+/// Counts on across runs of the app, so that a tree built in place of another is never taken for it.
+std::uint64_t treesBuilt = 0;
+
+}  // namespace
+
 /// The mesh's vertices turned and scaled, and its indices wound as they then face.
 struct TriangleMesh::Tree::Turned {
     explicit Turned(const TriangleMesh& mesh) : indices(mesh.indices), box(mesh.Bounds()) {
@@ -22,7 +29,8 @@ struct TriangleMesh::Tree::Turned {
 
 TriangleMesh::Tree::Tree(const TriangleMesh& mesh) : Tree(Turned(mesh)) {}
 
-TriangleMesh::Tree::Tree(const Turned& turned) : bvh(turned.vertices, turned.indices, turned.box.min, turned.box.max) {
+TriangleMesh::Tree::Tree(const Turned& turned)
+    : id(++treesBuilt), bvh(turned.vertices, turned.indices, turned.box.min, turned.box.max) {
     corners.reserve(turned.indices.size());
     for (int index : turned.indices) corners.push_back(turned.vertices[index]);
 }

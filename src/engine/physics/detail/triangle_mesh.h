@@ -47,19 +47,38 @@ public:
     /// The nearest front face on a ray.
     std::optional<Impact> Raycast(const btVector3& from, const Path& path) const;
 
-    /// Calls `visit` with each triangle that may reach into a box, in the order of the search tree.
+    /// The leaves of a mesh's search tree that reach into a box around something that queries the mesh again and
+    /// again, relative to the mesh's origin.
+    struct Near {
+        std::uint64_t tree = 0;  ///< The `Tree::id` of the tree that they come from.
+        Extent box{Zero, Zero};
+        std::vector<btQuantizedBvhNode> leaves;
+    };
+
+    /// Calls `visit` with each triangle that may reach into a box, in the order of the search tree. With `near`, it
+    /// picks them from the leaves found for a larger box before, while that box holds this one.
     template <class Visit>
-    void ForEachIn(const Extent& box, Visit visit) const {
+    void ForEachIn(const Extent& box, Visit visit, Near* near = nullptr) const {
         if (indices.empty()) return;
         const Tree& found = Searchable();
-        found.bvh.ForEachIn(box.min - origin, box.max - origin, [&](int triangle) {
+        const btVector3 min = box.min - origin, max = box.max - origin;
+        const auto emit = [&](int triangle) {
             const Vector3* corner = found.corners.data() + 3 * static_cast<std::ptrdiff_t>(triangle);
             btVector3 corners[3];
             for (int i = 0; i < 3; ++i) corners[i] = ToBullet(corner[i]);
             const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
             if (normal.fuzzyZero()) return;
             visit(Triangle{{corners[0] + origin, corners[1] + origin, corners[2] + origin}, normal.normalized()});
-        });
+        };
+        if (!near) return found.bvh.ForEachIn(min, max, emit);
+        if (near->tree != found.id || !near->box.Contains({min, max})) {
+            constexpr double Slack = 0.25;  // Metres, as around a collider in the world's tree.
+            near->tree = found.id;
+            near->box = Extent{min, max}.Grown(Slack);
+            near->leaves.clear();
+            found.bvh.Collect(near->box.min, near->box.max, near->leaves);
+        }
+        found.bvh.ForEachOf(near->leaves, min, max, emit);
     }
 
 private:
@@ -69,6 +88,8 @@ private:
 
         explicit Tree(const TriangleMesh& mesh);
         explicit Tree(const Turned& turned);
+
+        const std::uint64_t id;  ///< Never used twice.
 
         /// Three to a triangle. A search reads a triangle's corners from one place rather than through its indices.
         std::vector<Vector3> corners;

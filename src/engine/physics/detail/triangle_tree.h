@@ -4,6 +4,7 @@
 #include <LinearMath/btAabbUtil2.h>
 
 #include <span>
+#include <vector>
 
 #include "engine/math/math.h"
 
@@ -26,6 +27,32 @@ public:
     /// Bullet's own search of the tree, but with the visit inlined.
     template <class Visit>
     void ForEachIn(const btVector3& min, const btVector3& max, Visit visit) const {
+        ForEachLeafIn(min, max, [&](const btQuantizedBvhNode& leaf) { visit(leaf.getTriangleIndex()); });
+    }
+
+    /// Appends the leaves that `ForEachIn` visits for a box.
+    void Collect(const btVector3& min, const btVector3& max, std::vector<btQuantizedBvhNode>& leaves) const {
+        ForEachLeafIn(min, max, [&](const btQuantizedBvhNode& leaf) { leaves.push_back(leaf); });
+    }
+
+    /// Does what `ForEachIn` does for a box inside one for which `leaves` were collected. A leaf that reaches into the
+    /// box also reaches into the larger one, and so do all the nodes above it.
+    template <class Visit>
+    void ForEachOf(std::span<const btQuantizedBvhNode> leaves, const btVector3& min, const btVector3& max,
+                   Visit visit) const {
+        if (leaves.empty()) return;
+        unsigned short low[3], high[3];
+        quantizeWithClamp(low, min, 0);
+        quantizeWithClamp(high, max, 1);
+        for (const btQuantizedBvhNode& leaf : leaves) {
+            if (testQuantizedAabbAgainstQuantizedAabb(low, high, leaf.m_quantizedAabbMin, leaf.m_quantizedAabbMax))
+                visit(leaf.getTriangleIndex());
+        }
+    }
+
+private:
+    template <class Visit>
+    void ForEachLeafIn(const btVector3& min, const btVector3& max, Visit visit) const {
         if (m_curNodeIndex == 0) return;
         unsigned short low[3], high[3];
         quantizeWithClamp(low, min, 0);
@@ -36,7 +63,7 @@ public:
             const bool overlaps =
                 testQuantizedAabbAgainstQuantizedAabb(low, high, node.m_quantizedAabbMin, node.m_quantizedAabbMax);
             if (node.isLeafNode()) {
-                if (overlaps) visit(node.getTriangleIndex());
+                if (overlaps) visit(node);
                 ++at;
             } else {
                 at += overlaps ? 1 : node.getEscapeIndex();
@@ -44,7 +71,6 @@ public:
         }
     }
 
-private:
     struct Box {
         unsigned short min[3], max[3];
     };

@@ -62,13 +62,13 @@ public:
             near.layers = layers;
             near.epoch = solidChanges.epoch;
             near.checked = solidChanges.boxes.size();
-            const auto remember = [&](Proxy& solid) { near.found.push_back(&solid); };
+            const auto remember = [&](Proxy& solid) { near.found.push_back({solid.leaf->volume, &solid}); };
             Search(solids, near.box, layers, remember);
         }
         // A leaf that reaches into the box also reaches into the larger one, and so do all the nodes above it.
         const btDbvtVolume volume = btDbvtVolume::FromMM(box.min, box.max);
-        for (Proxy* solid : near.found) {
-            if ((layers & Layers::Mask(solid->Layer())) && Intersect(solid->leaf->volume, volume)) visit(*solid);
+        for (const Proxy::Found& solid : near.found) {
+            if (Intersect(solid.volume, volume)) visit(*solid.proxy);
         }
     }
 
@@ -153,13 +153,13 @@ private:
             near.box = proxy.bounds.Grown(Slack);
             near.layers = layers;
             near.version = triggersVersion;
-            const auto remember = [&](Proxy& trigger) { near.found.push_back(&trigger); };
+            const auto remember = [&](Proxy& trigger) { near.found.push_back({trigger.leaf->volume, &trigger}); };
             Search(triggers, near.box, layers, remember);
         }
         // A leaf that reaches into the bounds also reaches into the larger box, and so do all the nodes above it.
         const btDbvtVolume volume = btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max);
-        for (Proxy* trigger : near.found) {
-            if (Intersect(trigger->leaf->volume, volume)) visit(*trigger);
+        for (const Proxy::Found& trigger : near.found) {
+            if (Intersect(trigger.volume, volume)) visit(*trigger.proxy);
         }
     }
 
