@@ -1,5 +1,7 @@
 #include "scenes/creatures/creature_templates.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "creatures/bee.h"
@@ -98,6 +100,11 @@ std::vector<float> BodyReach(const Model& model) {
         const int first = std::max(0, FloorToInt(a.y / CNpcBase::reachSlice));
         const int last = std::max(0, FloorToInt(b.y / CNpcBase::reachSlice));
         if (std::ssize(reach) <= last) reach.resize(last + 1, 0.f);
+        // No point between the ends lies farther from the axis than the farther end, but for rounding: an edge that
+        // cannot pass what each of its slices holds already would change nothing.
+        const float farthest = std::max(Length(Vector2(a.x, a.z)), Length(Vector2(b.x, b.z))) * 1.001f;
+        if (std::all_of(reach.begin() + first, reach.begin() + last + 1, [&](float held) { return farthest <= held; }))
+            return;
         for (int slice = first; slice <= last; ++slice) {
             const auto at = [&](float y) {
                 const float t = b.y > a.y ? std::clamp((y - a.y) / (b.y - a.y), 0.f, 1.f) : 0.f;
@@ -110,6 +117,8 @@ std::vector<float> BodyReach(const Model& model) {
     };
 
     std::vector<Matrix4> toModel(model.nodes.size());
+    // Most clips leave many parts still: a part placed exactly as it was once measured adds nothing new.
+    std::vector<std::vector<Matrix4>> measuredPlaces(model.nodes.size());
     std::vector<Vector3> points;
     const auto measure = [&](const AnimationClip* clip, float time) {
         for (std::size_t index = 0; index < model.nodes.size(); ++index) {
@@ -125,6 +134,12 @@ std::vector<float> BodyReach(const Model& model) {
             }
             toModel[index] = node.parent < 0 ? Matrix4(1.f) : toModel[node.parent] * Compose(position, rotation, scale);
             if (!node.mesh) continue;
+            std::vector<Matrix4>& places = measuredPlaces[index];
+            const auto same = [&](const Matrix4& place) {
+                return std::memcmp(&place, &toModel[index], sizeof(Matrix4)) == 0;
+            };
+            if (std::ranges::any_of(places, same)) continue;
+            places.push_back(toModel[index]);
 
             points.clear();
             for (const Vector3 vertex : node.mesh->Vertices()) points.push_back(TransformPoint(toModel[index], vertex));
