@@ -1,4 +1,5 @@
 #include <functional>
+#include <span>
 
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -28,6 +29,22 @@ protected:
         Image& image = Add<Image>(parent, "Solid", position, size);
         image.SetColor(color);
         return image;
+    }
+
+    /// A change, and the colour that the next frame shows at a pixel after it.
+    struct Step {
+        std::function<void()> change;
+        Vector2 at;
+        Color expected;
+    };
+    void ExpectEachStep(std::span<const Step> steps) {
+        for (size_t step = 0; step < steps.size(); ++step) {
+            const auto& [change, at, expected] = steps[step];
+            change();
+            RunFrames();
+            Capture();
+            EXPECT_THAT(Pixel(at.x, at.y), IsNear(expected.Rgb(), .02f)) << "after step " << step;
+        }
     }
 
     std::shared_ptr<Texture> screen;
@@ -145,11 +162,7 @@ TEST_F(UiDisplay, AStillTextShowsEachChangeInTheNextFrame) {
     text.SetText("■");
     text.style.fontSize = 200;
     const Color halfRed = Color::red * .5f;
-    const struct {
-        std::function<void()> change;
-        Vector2 at;
-        Color expected;
-    } steps[] = {
+    const Step steps[] = {
         {[] {}, {0, 0}, Color::white},
         {[&] { text.SetColor(Color::red); }, {0, 0}, Color::red},
         {[&] { text.SetAlpha(.5f); }, {0, 0}, halfRed},
@@ -163,13 +176,7 @@ TEST_F(UiDisplay, AStillTextShowsEachChangeInTheNextFrame) {
          halfRed},
         {[&] { text.SetText(" "); }, {60, 0}, Color::black},
     };
-    for (size_t step = 0; step < std::size(steps); ++step) {
-        const auto& [change, at, expected] = steps[step];
-        change();
-        RunFrames();
-        Capture();
-        EXPECT_THAT(Pixel(at.x, at.y), IsNear(expected.Rgb(), .02f)) << "after step " << step;
-    }
+    ExpectEachStep(steps);
 }
 
 // An image that stands still is drawn again from the quads of an earlier frame, placed as they were then; each of these
@@ -182,11 +189,7 @@ TEST_F(UiDisplay, AStillImageShowsEachChangeInTheNextFrame) {
     auto sprite = std::make_shared<Sprite>(texture);
     Image& image = AddSolid(*canvas, Color::white, {}, {200, 200});
     image.SetSprite(sprite);
-    const struct {
-        std::function<void()> change;
-        Vector2 at;
-        Color expected;
-    } steps[] = {
+    const Step steps[] = {
         {[] {}, {-50, 0}, Color::red},
         {[&] {
              sprite->rect = {1, 0, 1, 1};
@@ -221,13 +224,7 @@ TEST_F(UiDisplay, AStillImageShowsEachChangeInTheNextFrame) {
          {175, 0},
          Color::black},
     };
-    for (size_t step = 0; step < std::size(steps); ++step) {
-        const auto& [change, at, expected] = steps[step];
-        change();
-        RunFrames();
-        Capture();
-        EXPECT_THAT(Pixel(at.x, at.y), IsNear(expected.Rgb(), .02f)) << "after step " << step;
-    }
+    ExpectEachStep(steps);
 }
 
 TEST_F(UiDisplay, AControlLooksDisabledWhileItOrAnEnabledCanvasGroupAtOrAboveItForbidsIt) {
