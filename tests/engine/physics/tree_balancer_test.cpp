@@ -4,18 +4,12 @@
 #include <functional>
 
 #include "engine/physics/detail/tree_balancer.h"
+#include "support/noise.h"
 
 namespace Testing {
 namespace {
 
 using namespace Engine::Collide;
-
-/// A random number in [0, 1) of a cell, the same on every run.
-double Noise(int x, int y) {
-    unsigned hash = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u;
-    hash = (hash ^ (hash >> 13)) * 1274126177u;
-    return static_cast<double>((hash ^ (hash >> 16)) & 0xffff) / 65536.;
-}
 
 btDbvtVolume Box(btVector3 min, btVector3 max) {
     return btDbvtVolume::FromMM(min, max);

@@ -8,6 +8,7 @@
 #include "engine/physics/detail/triangle_mesh.h"
 #include "engine/physics/detail/triangle_tree.h"
 #include "support/block_terrain.h"
+#include "support/noise.h"
 
 namespace Testing {
 namespace {
@@ -43,14 +44,6 @@ struct BulletMesh {
     btTriangleIndexVertexArray triangles;
     std::optional<btBvhTriangleMeshShape> shape;
 };
-
-/// A random number in [0, 1) of a cell, the same on every run.
-float Noise(int x, int y, int z) {
-    unsigned hash = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u ^
-                    static_cast<unsigned>(z) * 83492791u;
-    hash = (hash ^ (hash >> 13)) * 1274126177u;
-    return static_cast<float>((hash ^ (hash >> 16)) & 0xffff) / 65536.f;
-}
 
 TriangleList Turned(TriangleList list) {
     const Quaternion turn = Euler(17, 31, 5);
