@@ -13,6 +13,8 @@ constexpr double Tolerance = 1e-6;    // Metres; gaps are closed this exactly.
 constexpr double Parallel = 1e-5;     // A path that nears a surface more slowly than this runs along it.
 constexpr double CoreContact = 1e-9;  // Cores nearer than this give no usable direction.
 constexpr int MaxAdvances = 32;
+/// Metres: far more than the gap at which a sweep stops, and than any rounding of the solvers.
+constexpr double Clear = 1e-3;
 
 /// The core of a shape, in the form that Bullet's distance and penetration solvers take.
 struct Core {
@@ -71,6 +73,13 @@ bool Extent::Contains(const Extent& other) const {
     return true;
 }
 
+double Extent::Gap(const Extent& other) const {
+    double gap = -BT_LARGE_FLOAT;
+    for (int axis = 0; axis < 3; ++axis)
+        gap = std::max({gap, other.min[axis] - max[axis], min[axis] - other.max[axis]});
+    return gap;
+}
+
 Convex Convex::Capsule(const btVector3& a, const btVector3& b, double radius) {
     const double length = a.distance(b);
     Convex capsule{(a + b) / 2, Up * length / 2, radius};
@@ -122,8 +131,6 @@ Contact Closest(const Convex& shape, const Triangle& obstacle) {
 }
 
 bool RayMayMeet(const btVector3& from, const Path& path, const Convex& obstacle) {
-    // Metres: far more than the gap at which a sweep stops, and than any rounding of the solvers.
-    constexpr double Clear = 1e-3;
     const btVector3 start = (from - obstacle.center) * obstacle.basis, direction = path.direction * obstacle.basis;
     bool isInside = true;
     double enter = 0, leave = path.length;
@@ -142,8 +149,20 @@ bool RayMayMeet(const btVector3& from, const Path& path, const Convex& obstacle)
     return !isInside;
 }
 
+bool IsSurelyBeyond(const Convex& shape, const Convex& obstacle, double range) {
+    // The closest points lie in the two shapes, so the gap that the solvers measure is never less than that of the
+    // bounds.
+    return shape.Bounds().Gap(obstacle.Bounds()) >= range + Clear;
+}
+
 std::optional<Impact> Sweep(const Convex& shape, const Path& path, const Convex& obstacle, double clearance,
                             Overlapped overlapped) {
+    // Of the many bodies near a path most are too far from it to be met, which their bounds show. No gap measured on
+    // the way is less than that of the bounds, so each advance goes at least that far, and the path ends before the
+    // advances run out.
+    const double apart = shape.Bounds().Swept(path.direction * path.length).Gap(obstacle.Bounds()) - clearance - Clear;
+    if (apart > 0 && apart * MaxAdvances >= path.length) return std::nullopt;
+
     const Contact start = Closest(shape, obstacle);
     if (start.gap <= 0 && overlapped == Overlapped::Skip) return std::nullopt;
     return Advance(shape, path, obstacle, clearance, start);

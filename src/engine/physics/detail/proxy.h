@@ -41,6 +41,7 @@ struct Proxy {
     template <class Visit>
     void ForEachContact(const Convex& shape, double range, Visit visit, const Proxy* asker = nullptr) const {
         if (!mesh) {
+            if (IsSurelyBeyond(shape, convex, range)) return;
             if (const Contact contact = Closest(shape, convex); contact.gap < range) visit(contact, true);
             return;
         }
