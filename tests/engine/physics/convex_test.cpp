@@ -38,5 +38,31 @@ TEST(ConvexTest, ASweepMeetsWhatItComesWithinTheClearanceOfAndNothingFarther) {
     }
 }
 
+TEST(ConvexTest, EachPairOfShapesGetsItsOwnClosestPointsHoweverManyPairsAreAskedInTurn) {
+    const Convex box = TurnedBox();
+    const double edge = 0.5 * std::sqrt(2.0), radius = 0.25;
+    const Triangle floor{{btVector3(-5, 0, -5), btVector3(0, 0, 5), btVector3(5, 0, -5)}, Up};
+    // Far more pairs than are remembered, and asked twice over, so that many share a place in what is remembered.
+    constexpr int pairs = 5000;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < pairs; ++i) {
+            const double apart = 1 + i * 1e-4;
+            // Either one of the two moves, and the ball's size changes too.
+            const bool ballMoves = i % 2 == 0;
+            const double ballRadius = radius + (i % 3) * 0.01;
+            Convex ball{btVector3(ballMoves ? -apart : 0, 0, 0), Zero, ballRadius};
+            const Convex moved = ballMoves ? box : Convex{btVector3(apart, 0, 0), box.half, 0, box.basis};
+            ASSERT_NEAR(Closest(ball, moved).gap, apart - edge - ballRadius, 1e-9) << i;
+
+            ball.center = btVector3(0.5, ballMoves ? apart : 0, 0);
+            const btVector3 down = ballMoves ? Zero : -Up * apart;
+            const Triangle ground{{floor.corners[0] + down, floor.corners[1] + down, floor.corners[2] + down}, Up};
+            const Contact below = Closest(ball, ground);
+            ASSERT_NEAR(below.gap, apart - ballRadius, 1e-9) << i;
+            ASSERT_NEAR(below.point.y(), down.y(), 1e-9) << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Testing

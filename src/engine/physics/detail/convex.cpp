@@ -5,6 +5,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace Engine::Collide {
 namespace {
@@ -37,6 +39,71 @@ std::optional<Contact> Apart(const Core& core, const btConvexShape& other, const
     if (gap < CoreContact) return std::nullopt;
     return Contact{found.witnesses[1], between / gap, gap};
 }
+
+/// What `Closest` found for recent pairs of a shape and an obstacle, by the bits of the two. A body at rest asks the
+/// same of the ground in every step, and a body or character that tries several ways from one place asks the same
+/// within a step; the solvers' answer depends on nothing else. The physics runs on the main thread only.
+template <std::size_t Words>
+class RecentContacts {
+public:
+    using Key = std::array<double, Words>;
+
+    template <class Find>
+    Contact Get(const Key& key, Find find) {
+        std::uint64_t hash = 0;
+        for (const double word : key) hash = (hash ^ std::bit_cast<std::uint64_t>(word)) * 0x9E3779B97F4A7C15u;
+        hash ^= hash >> 29;
+        Entry& entry = entries[hash % Size];
+        if (!entry.isUsed || entry.hash != hash || !SameBits(entry.key, key)) {
+            entry.isUsed = true;
+            entry.hash = hash;
+            entry.key = key;
+            entry.contact = find();
+        }
+        return entry.contact;
+    }
+
+private:
+    static bool SameBits(const Key& a, const Key& b) {
+        for (std::size_t i = 0; i < Words; ++i) {
+            if (std::bit_cast<std::uint64_t>(a[i]) != std::bit_cast<std::uint64_t>(b[i])) return false;
+        }
+        return true;
+    }
+
+    static constexpr std::size_t Size = 1024;  // Enough for the pairs of a few dozen bodies over a step.
+    struct Entry {
+        bool isUsed;
+        std::uint64_t hash;
+        Key key;
+        Contact contact;
+    };
+    std::array<Entry, Size> entries{};
+};
+
+/// A shape's fields in the order of its key.
+template <std::size_t Words>
+std::size_t Append(std::array<double, Words>& key, std::size_t at, const btVector3& v) {
+    key[at] = v.x();
+    key[at + 1] = v.y();
+    key[at + 2] = v.z();
+    return at + 3;
+}
+
+template <std::size_t Words>
+std::size_t Append(std::array<double, Words>& key, std::size_t at, const Convex& shape) {
+    at = Append(key, Append(key, at, shape.center), shape.half);
+    key[at++] = shape.radius;
+    for (int row = 0; row < 3; ++row) at = Append(key, at, shape.basis[row]);
+    return at;
+}
+
+constexpr std::size_t ConvexWords = 16;
+RecentContacts<2 * ConvexWords> recentWithConvex;
+RecentContacts<ConvexWords + 12> recentWithTriangles;
+
+Contact FindClosest(const Convex& shape, const Convex& obstacle);
+Contact FindClosest(const Convex& shape, const Triangle& obstacle);
 
 /// Conservative advancement: a convex obstacle lies wholly behind the plane through its closest point, so the shape can
 /// always go as far as that plane.
@@ -100,6 +167,22 @@ Extent Convex::Bounds() const {
 }
 
 Contact Closest(const Convex& shape, const Convex& obstacle) {
+    decltype(recentWithConvex)::Key key;
+    Append(key, Append(key, 0, shape), obstacle);
+    return recentWithConvex.Get(key, [&] { return FindClosest(shape, obstacle); });
+}
+
+Contact Closest(const Convex& shape, const Triangle& obstacle) {
+    decltype(recentWithTriangles)::Key key;
+    std::size_t at = Append(key, 0, shape);
+    for (const btVector3& corner : obstacle.corners) at = Append(key, at, corner);
+    Append(key, at, obstacle.normal);
+    return recentWithTriangles.Get(key, [&] { return FindClosest(shape, obstacle); });
+}
+
+namespace {
+
+Contact FindClosest(const Convex& shape, const Convex& obstacle) {
     const Core core(shape), other(obstacle);
     const btVector3 guess = (shape.center - obstacle.center) * shape.basis;
     std::optional<Contact> contact = Apart(core, other.box, other.place, guess);
@@ -118,7 +201,7 @@ Contact Closest(const Convex& shape, const Convex& obstacle) {
     return *contact;
 }
 
-Contact Closest(const Convex& shape, const Triangle& obstacle) {
+Contact FindClosest(const Convex& shape, const Triangle& obstacle) {
     btTriangleShape triangle(obstacle.corners[0], obstacle.corners[1], obstacle.corners[2]);
     std::optional<Contact> contact =
         Apart(Core(shape), triangle, btTransform::getIdentity(), obstacle.normal * shape.basis);
@@ -129,6 +212,8 @@ Contact Closest(const Convex& shape, const Triangle& obstacle) {
     contact->gap -= shape.radius;
     return *contact;
 }
+
+}  // namespace
 
 bool RayMayMeet(const btVector3& from, const Path& path, const Convex& obstacle) {
     const btVector3 start = (from - obstacle.center) * obstacle.basis, direction = path.direction * obstacle.basis;
