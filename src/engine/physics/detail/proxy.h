@@ -108,6 +108,14 @@ struct Proxy {
     /// the hierarchy above it has changed since.
     Body* bodyAbove = nullptr;
     std::uint64_t bodyAboveVersion = 0;
+    /// What placing a box worked out from its world rotation and scale, which a move alone leaves as they were: the
+    /// way from its object's origin to its centre, and from its centre to the corner of its bounds.
+    struct Turned {
+        Quaternion rotation{0, 0, 0, 0};
+        Vector3 scale{0};
+        btVector3 offset = Zero, reach = Zero;
+        bool known = false;
+    } turned;
 };
 
 }  // namespace Engine::Collide

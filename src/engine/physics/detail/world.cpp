@@ -90,7 +90,6 @@ void World::Invalidate(Proxy& proxy) {
 
 void World::Place(Proxy& proxy) {
     proxy.collider.PlaceShape();
-    proxy.bounds = proxy.Bounds();
     proxy.object = proxy.collider.object;
     proxy.layer = proxy.object->Layer();
 }
@@ -98,9 +97,13 @@ void World::Place(Proxy& proxy) {
 void World::Refresh() {
     for (Proxy* proxy : stale.items) {
         Place(*proxy);
-        const LeafBefore before(*proxy);
-        PutInTree(*proxy);
-        NoteMove(before, *proxy);
+        // Most colliders stay within the slack of their leaf, which leaves the trees and what searches found as they
+        // were.
+        if (!StaysInLeaf(*proxy)) {
+            const LeafBefore before(*proxy);
+            PutInTree(*proxy);
+            NoteMove(before, *proxy);
+        }
         Attach(*proxy, BodyAbove(*proxy));
         changed.Add(*proxy);
     }
@@ -152,6 +155,11 @@ bool World::StillHolds(Proxy::NearSolids& near, const Extent& box, int layers) c
         if ((mask & layers) && Intersect(changed, volume)) return false;
     }
     return true;
+}
+
+bool World::StaysInLeaf(const Proxy& proxy) const {
+    return proxy.tree == (proxy.isTrigger ? &triggers : &solids) && proxy.layerInTree == proxy.Layer() &&
+           proxy.leaf->volume.Contain(btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max));
 }
 
 void World::PutInTree(Proxy& proxy) {
