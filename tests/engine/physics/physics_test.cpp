@@ -139,6 +139,54 @@ TEST_F(PhysicsTest, QueriesSeeEveryChangeAtOnce) {
     EXPECT_THROW(mesh.SetTriangles({}, high.indices), std::invalid_argument);
 }
 
+TEST_F(PhysicsTest, ABoxPlacedAgainAfterEachKindOfChangeStandsWhereANewOneWould) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.transform->SetLocal({1, 2, 3}, Euler(10, 20, 30), {1, 2, 1});
+    const auto makeBox = [&] {
+        SceneObject& object = parent.AddChild("Box");
+        object.transform->SetLocal({0.5f, 0, 0}, Euler(0, 45, 0), {1, 1, 1});
+        return &object.AddComponent<BoxCollider>();
+    };
+    BoxCollider& box = *makeBox();
+    const std::pair<const char*, std::function<void(BoxCollider&)>> changes[] = {
+        {"move",
+         [](BoxCollider& each) {
+             each.transform->SetLocalPosition({0.5f, 1, 0});
+         }},
+        {"size",
+         [](BoxCollider& each) {
+             each.SetSize({0.4f, 1.6f, 0.8f});
+         }},
+        {"center",
+         [](BoxCollider& each) {
+             each.SetCenter({0, 0.8f, 0.1f});
+         }},
+        {"turn", [](BoxCollider& each) { each.transform->SetLocalRotation(Euler(0, 60, 5)); }},
+        {"scale",
+         [](BoxCollider& each) {
+             each.transform->SetLocalScale({1, 1.5f, 1});
+         }},
+        {"turn parent", [&](BoxCollider&) { parent.transform->SetLocalRotation(Euler(0, 90, 0)); }},
+        {"move parent",
+         [&](BoxCollider&) {
+             parent.transform->SetLocalPosition({-4, 0, 2});
+         }},
+    };
+    std::vector<BoxCollider*> fresh;
+    for (const auto& [name, change] : changes) {
+        change(box);
+        box.GetBounds();
+        // A new box gets every change so far before it is first placed.
+        fresh.push_back(makeBox());
+        for (const auto& [_, earlier] : changes) {
+            earlier(*fresh.back());
+            if (&earlier == &change) break;
+        }
+        EXPECT_EQ(box.GetBounds().min, fresh.back()->GetBounds().min) << name;
+        EXPECT_EQ(box.GetBounds().max, fresh.back()->GetBounds().max) << name;
+    }
+}
+
 TEST_F(PhysicsTest, QueriesFilterAndAHitNamesColliderAndBody) {
     BoxCollider &trigger = Make("Trigger", {2, 0, 0}), &wall = Make("Wall", {6, 0, 0}, chunkLayer);
     trigger.SetTrigger(true);

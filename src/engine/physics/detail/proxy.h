@@ -41,6 +41,7 @@ struct Proxy {
     template <class Visit>
     void ForEachContact(const Convex& shape, double range, Visit visit, const Proxy* asker = nullptr) const {
         if (!mesh) {
+            if (IsSurelyBeyond(shape, convex, range)) return;
             if (const Contact contact = Closest(shape, convex); contact.gap < range) visit(contact, true);
             return;
         }
@@ -110,6 +111,14 @@ struct Proxy {
     /// the hierarchy above it has changed since.
     Body* bodyAbove = nullptr;
     std::uint64_t bodyAboveVersion = 0;
+    /// What placing a box worked out from its world rotation and scale, which a move alone leaves as they were: the
+    /// way from its object's origin to its centre, and from its centre to the corner of its bounds.
+    struct Turned {
+        Quaternion rotation{0, 0, 0, 0};
+        Vector3 scale{0};
+        btVector3 offset = Zero, reach = Zero;
+        bool known = false;
+    } turned;
 };
 
 }  // namespace Engine::Collide

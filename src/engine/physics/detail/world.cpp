@@ -90,7 +90,6 @@ void World::Invalidate(Proxy& proxy) {
 
 void World::Place(Proxy& proxy) {
     proxy.collider.PlaceShape();
-    proxy.bounds = proxy.Bounds();
     proxy.object = proxy.collider.object;
     proxy.layer = proxy.object->Layer();
 }
@@ -98,9 +97,13 @@ void World::Place(Proxy& proxy) {
 void World::Refresh() {
     for (Proxy* proxy : stale.items) {
         Place(*proxy);
-        const LeafBefore before(*proxy);
-        PutInTree(*proxy);
-        NoteMove(before, *proxy);
+        // Most colliders stay within the slack of their leaf, which leaves the trees and what searches found as they
+        // were.
+        if (!StaysInLeaf(*proxy)) {
+            const LeafBefore before(*proxy);
+            PutInTree(*proxy);
+            NoteMove(before, *proxy);
+        }
         Attach(*proxy, BodyAbove(*proxy));
         changed.Add(*proxy);
     }
@@ -158,6 +161,11 @@ void World::NoteMove(const LeafBefore& before, const Proxy& proxy) {
 bool World::StillHolds(Proxy::NearSolids& near, const Extent& box, int layers) const {
     return near.epoch == solidChanges.epoch && near.layers == layers && near.box.Contains(box) &&
            !solidChanges.Reach(near.checked, near.box, layers);
+}
+
+bool World::StaysInLeaf(const Proxy& proxy) const {
+    return proxy.tree == (proxy.isTrigger ? &triggers : &solids) && proxy.layerInTree == proxy.Layer() &&
+           proxy.leaf->volume.Contain(btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max));
 }
 
 void World::PutInTree(Proxy& proxy) {

@@ -193,6 +193,8 @@ private:
     /// Whether what a search around a collider found still holds for a box and layers, as far as it checked.
     bool StillHolds(Proxy::NearSolids& near, const Extent& box, int layers) const;
     void NoteMove(const LeafBefore& before, const Proxy& proxy);
+    /// Whether a placed collider still lies within its leaf, in the tree and with the layer that it had.
+    bool StaysInLeaf(const Proxy& proxy) const;
     void PutInTree(Proxy& proxy);
     void Attach(Proxy& proxy, Body* body);
     Body* BodyAbove(Proxy& proxy) const;
