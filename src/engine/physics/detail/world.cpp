@@ -49,12 +49,6 @@ World::World() {
     }
 }
 
-void World::ProxySet::Add(Proxy& proxy) {
-    if (proxy.*slot >= 0) return;
-    proxy.*slot = static_cast<int>(items.size());
-    items.push_back(&proxy);
-}
-
 void World::ProxySet::Remove(Proxy& proxy) {
     if (proxy.*slot < 0) return;
     items[proxy.*slot] = items.back();
@@ -85,10 +79,6 @@ void World::Remove(Proxy& proxy) {
     }
     if (proxy.tree) proxy.tree->remove(proxy.leaf);
     proxy.tree = nullptr;
-}
-
-void World::Invalidate(Proxy& proxy) {
-    if (proxy.isOn) stale.Add(proxy);
 }
 
 void World::Place(Proxy& proxy) {

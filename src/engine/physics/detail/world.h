@@ -29,7 +29,9 @@ public:
     void Add(Proxy& proxy);
     void Remove(Proxy& proxy);
     /// Notes that a collider's shape, place or kind has changed.
-    void Invalidate(Proxy& proxy);
+    void Invalidate(Proxy& proxy) {
+        if (proxy.isOn) stale.Add(proxy);
+    }
     /// Brings the trees up to date. Everything that reads proxies calls this first.
     void Refresh();
 
@@ -100,7 +102,11 @@ public:
 private:
     /// A set of proxies that each know their place in it.
     struct ProxySet {
-        void Add(Proxy& proxy);
+        void Add(Proxy& proxy) {
+            if (proxy.*slot >= 0) return;
+            proxy.*slot = static_cast<int>(items.size());
+            items.push_back(&proxy);
+        }
         void Remove(Proxy& proxy);
         void Clear();
 
