@@ -7,6 +7,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/detail/convex.h"
+#include "engine/physics/detail/leaf_grid.h"
 #include "engine/physics/detail/triangle_mesh.h"
 
 namespace Engine {
@@ -72,19 +73,22 @@ struct Proxy {
     btDbvtNode* leaf = nullptr;
     int staleSlot = -1;
     int changedSlot = -1;
-    int layerInTree = 0;  ///< `layer` when it was last put in its tree.
+    int layerInTree = 0;        ///< `layer` when it was last put in its tree.
+    LeafGrid::Place gridPlace;  ///< Of a trigger's leaf.
     /// A collider that a search found, with its leaf's box, which stays as it is for as long as the finding holds.
     struct Found {
         btDbvtVolume volume;
         Proxy* proxy;
     };
-    /// The triggers that a search of a box around the collider found while the tree of triggers stood as it did in
-    /// `version`, in the order of the search. Any trigger that the collider reaches is among them.
+    /// The triggers that a search of a box around the collider found, in the order of the search, while the tree of
+    /// triggers stood as it did in `epoch`. Those of the world's later changes to the tree that have been checked and
+    /// found not to reach into the box are counted in `checked`. Any trigger that the collider reaches is among them.
     struct NearTriggers {
         std::vector<Found> found;
         Extent box{Zero, Zero};
         int layers = 0;
-        std::uint64_t version = 0;
+        std::uint64_t epoch = 0;
+        std::size_t checked = 0;
     } nearTriggers;
     /// The solid colliders that a search of a box around the collider found, in the order of the search, while the
     /// tree of solids stood as it did in `epoch`. Those of the world's later changes to the tree that have been checked
