@@ -25,16 +25,6 @@ void Transform::SetLocal(Vector3 position, Quaternion rotation, Vector3 scale) {
     if (watchersBelow) NotifyMoved();
 }
 
-Quaternion Transform::Rotation() const {
-    if (stale) Recompute();
-    return worldRotation;
-}
-
-Vector3 Transform::WorldScale() const {
-    if (stale) Recompute();
-    return worldScale;
-}
-
 void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
