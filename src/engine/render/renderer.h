@@ -60,6 +60,8 @@ public:
     void Submit(RenderQueue& queue) override;
 
 private:
+    void UpdateBounds() const;
+
     /// The last world bounds, kept while neither the pose nor the vertices change: most renderers stand still.
     mutable Bounds worldBounds;
     mutable std::uint64_t boundsShape = 0;  ///< The mesh's shape version that they hold for; 0 for none.
