@@ -48,10 +48,18 @@ struct TextureObject {
     Handle depth;
 };
 
-inline std::array<std::uint8_t, 4> Pack(Color color) {
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and a call to round for every vertex is slow.
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255.f + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+/// Each channel clamped to 0 to 1 and rounded to a byte, the four at once: every vertex is packed.
+inline std::array<std::uint8_t, 4> Pack(const Color& color) {
+    using Lanes = float __attribute__((vector_size(16)));
+    using Whole = std::int32_t __attribute__((vector_size(16)));
+    const Lanes value{color.r, color.g, color.b, color.a};
+    // As `Clamp01` does it, lane by lane.
+    const Lanes below = 1.f < value ? Lanes{1.f, 1.f, 1.f, 1.f} : value;
+    const Lanes clamped = value < 0.f ? Lanes{} : below;
+    // Adding a half and cutting off rounds, since nothing is negative; a call to round for every vertex is slow.
+    const Whole bytes = __builtin_convertvector(clamped * 255.f + 0.5f, Whole);
+    const auto byte = [&](int lane) { return static_cast<std::uint8_t>(bytes[lane]); };
+    return {byte(0), byte(1), byte(2), byte(3)};
 }
 
 /// The one vertex layout. A software rasteriser compiles every shader anew for each layout that it meets.

@@ -1,0 +1,35 @@
+#include "engine/render/gpu/objects.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace Engine::Gpu {
+namespace {
+
+std::uint8_t RoundedAlone(float channel) {
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255.f + 0.5f);
+}
+
+// Every vertex colour that goes to the device is packed: the four bytes must be those of each channel rounded alone,
+// in their order, also beyond 0 and 1 and on both sides of each step from one byte to the next.
+TEST(VertexColors, PackAsEachChannelRoundsAlone) {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    std::vector<float> values = {-infinity, -1e9f, -1, -0.f, 0, 1e-30f, 1, 1.0000001f, 2, 1e9f, infinity};
+    for (int byte = 0; byte <= 256; ++byte) {
+        const float step = (static_cast<float>(byte) - 0.5f) / 255.f;
+        values.insert(values.end(), {std::nextafter(step, -1.f), step, std::nextafter(step, 2.f)});
+    }
+    const std::size_t count = values.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Color color{values[i], values[(i + 1) % count], values[(i + 7) % count], values[(i + 100) % count]};
+        const std::array<std::uint8_t, 4> alone{RoundedAlone(color.r), RoundedAlone(color.g), RoundedAlone(color.b),
+                                                RoundedAlone(color.a)};
+        EXPECT_EQ(Pack(color), alone) << color.r << " " << color.g << " " << color.b << " " << color.a;
+    }
+}
+
+}  // namespace
+}  // namespace Engine::Gpu
