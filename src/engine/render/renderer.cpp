@@ -67,14 +67,6 @@ Mesh& MeshRenderer::OwnMesh() {
     return *mesh;
 }
 
-std::optional<Bounds> MeshRenderer::WorldBounds() const {
-    if (!mesh) return std::nullopt;
-    if (boundsShape != mesh->ShapeVersion() || boundsPose != transform->Version()) [[unlikely]]
-        UpdateBounds();
-    if (boundsEmpty) return std::nullopt;
-    return worldBounds;
-}
-
 void MeshRenderer::UpdateBounds() const {
     boundsShape = mesh->ShapeVersion();
     boundsPose = transform->Version();
