@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -28,6 +29,27 @@ TEST(VertexColors, PackAsEachChannelRoundsAlone) {
         const std::array<std::uint8_t, 4> alone{RoundedAlone(color.r), RoundedAlone(color.g), RoundedAlone(color.b),
                                                 RoundedAlone(color.a)};
         EXPECT_EQ(Pack(color), alone) << color.r << " " << color.g << " " << color.b << " " << color.a;
+    }
+}
+
+// Normals are packed for every vertex too: each part clamped to -1 to 1 and cut to a signed byte on its own.
+TEST(VertexNormals, PackAsEachPartIsCutAlone) {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    std::vector<float> values = {-infinity, -2, -1, -0.f, 0, 1e-30f, 1, 1.0000001f, 3, infinity};
+    for (int step = -127; step <= 127; ++step) {
+        const float at = static_cast<float>(step) / 127.f;
+        values.insert(values.end(), {std::nextafter(at, -2.f), at, std::nextafter(at, 2.f)});
+    }
+    const std::size_t count = values.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector3 normal(values[i], values[(i + 1) % count], values[(i + 40) % count]);
+        Vertex vertex;
+        vertex.SetNormal(normal);
+        for (int part = 0; part < 3; ++part) {
+            const auto alone = static_cast<std::int8_t>(std::clamp(normal[part], -1.f, 1.f) * 127.f);
+            EXPECT_EQ(vertex.normal[part], alone) << normal[part];
+        }
+        EXPECT_EQ(vertex.normal[3], 0);
     }
 }
 
