@@ -80,6 +80,24 @@ void WorstPumpFrame(benchmark::State& state) {
 }
 BENCHMARK(WorstPumpFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// A step into the next chunk column at the largest render distance, where the streamer asks again for every column
+/// of the square. The queues are served between the steps, untimed, so that each step meets settled ground.
+void StepIntoNewColumn(benchmark::State& state) {
+    Terrain terrain(14);
+    int column = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        terrain.StandOnGround(5 + 10 * (++column % 2), 5);
+        state.ResumeTiming();
+        terrain.recycler->OnUpdate();
+        state.PauseTiming();
+        while (terrain.world->HasPendingWork()) terrain.world->OnUpdate();
+        state.ResumeTiming();
+    }
+    state.counters["chunks"] = static_cast<double>(terrain.world->currentChunks.size());
+}
+BENCHMARK(StepIntoNewColumn)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 /// The worst frame after the player digs a block of the ground at the corner of four chunk columns, and after the
 /// block is put back: the chunks around are meshed again and shaded anew. Each time counts with the best of three
 /// tries, as above.

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/physics/detail/body.h"
 #include "engine/render/mesh.h"
@@ -16,6 +17,12 @@ namespace {
 Convex PlaceAt(const Transform& transform, Vector3 center) {
     const btMatrix3x3 basis(ToBullet(transform.Rotation()));
     return {ToBullet(transform.Position()) + basis * ToBullet(center * transform.WorldScale()), Zero, 0, basis};
+}
+
+/// Equal to the last bit: a zero's sign can tip a result that depends on it.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -65,17 +72,30 @@ void Collider::ShapeChanged() {
 
 void ConvexCollider::SetCenter(Vector3 value) {
     center = value;
+    proxy->turned.known = false;
     ShapeChanged();
 }
 
 void BoxCollider::SetSize(Vector3 value) {
     size = value;
+    proxy->turned.known = false;
     ShapeChanged();
 }
 
 void BoxCollider::PlaceShape() const {
-    proxy->convex = PlaceAt(*transform, Center());
-    proxy->convex.half = ToBullet(size * transform->WorldScale()).absolute() / 2;
+    // Most boxes are placed again after their object has only moved: what follows from their turn is kept.
+    Proxy::Turned& turned = proxy->turned;
+    Convex& shape = proxy->convex;
+    const Quaternion rotation = transform->Rotation();
+    const Vector3 scale = transform->WorldScale();
+    if (!turned.known || !SameBits(turned.rotation, rotation) || !SameBits(turned.scale, scale)) {
+        shape.basis = btMatrix3x3(ToBullet(rotation));
+        shape.half = ToBullet(size * scale).absolute() / 2;
+        shape.radius = 0;
+        turned = {rotation, scale, shape.basis * ToBullet(Center() * scale), shape.basis.absolute() * shape.half, true};
+    }
+    shape.center = ToBullet(transform->Position()) + turned.offset;
+    proxy->bounds = Extent{shape.center - turned.reach, shape.center + turned.reach}.Grown(shape.radius);
 }
 
 void SphereCollider::SetRadius(float value) {
@@ -87,6 +107,7 @@ void SphereCollider::PlaceShape() const {
     const Vector3 scale = glm::abs(transform->WorldScale());
     proxy->convex = PlaceAt(*transform, Center());
     proxy->convex.radius = radius * std::max({scale.x, scale.y, scale.z});
+    proxy->bounds = proxy->Bounds();
 }
 
 void CapsuleCollider::SetRadius(float value) {
@@ -104,6 +125,7 @@ void CapsuleCollider::PlaceShape() const {
     Convex& shape = proxy->convex = PlaceAt(*transform, Center());
     shape.radius = radius * std::max(scale.x, scale.z);
     shape.half = Up * std::max(0.0, height * scale.y / 2 - shape.radius);
+    proxy->bounds = proxy->Bounds();
 }
 
 MeshCollider::MeshCollider() {
@@ -133,6 +155,7 @@ std::span<const int> MeshCollider::Triangles() const {
 void MeshCollider::PlaceShape() const {
     const btMatrix3x3 rotation(ToBullet(transform->Rotation()));
     proxy->mesh->Place(rotation.scaled(ToBullet(transform->WorldScale())), ToBullet(transform->Position()));
+    proxy->bounds = proxy->Bounds();
 }
 
 }  // namespace Engine

@@ -49,7 +49,7 @@ protected:
 private:
     friend class Collide::World;
 
-    /// Writes the shape, as it now stands in the world, into the proxy.
+    /// Writes the shape, as it now stands in the world, and the box around it into the proxy.
     virtual void PlaceShape() const = 0;
 };
 

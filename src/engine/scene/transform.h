@@ -102,6 +102,10 @@ private:
     void Recompute() const;
     void Invalidate();
     void Notify(void (Component::*hook)());
+    /// Tells the watchers of this transform and of all below it that it has moved, in the order of `Notify`, from a
+    /// list that is kept while they stay as they are.
+    void NotifyMoved();
+    void ListWatchers(std::vector<Component*>& list) const;
     void Watch(Component& watcher);
     void Unwatch(Component& watcher);
     /// Adds to the count of watchers below each transform from this one up to the root.
@@ -117,6 +121,10 @@ private:
     mutable bool stale = true;
     std::vector<Component*> watchers;
     int watchersBelow = 0;  ///< Watchers of this transform and of all below it, so that a change skips the rest.
+    /// Those watchers, in the order of a walk down the hierarchy, while `watchersListed`: a change of the watchers or
+    /// of the order of the branches that hold them clears it on the way up to the root.
+    std::vector<Component*> watchersAtOrBelow;
+    bool watchersListed = false;
 
     mutable uint32_t version = 1;    ///< Moves on with each recomputation, which follows every invalidation.
     mutable bool localStale = true;  ///< The local values have changed since `localMatrix` was made of them.

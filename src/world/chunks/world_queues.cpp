@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "tables/layers.h"
 #include "world/chunks/chunk.h"
@@ -25,6 +26,8 @@ constexpr int kEffortOfFirstHiding = 12;
 constexpr int kLowPoolSize = 2;
 constexpr float kHeightWeight = 1.5f;
 constexpr float kNeverHiddenWithin = 10.f;
+/// Blocks. A ray that leaves a chunk closer than this to an edge of a face is cast: it might graze the next face.
+constexpr float kFaceMargin = 0.25f;
 
 Vector3 CenterOf(CPosition3 origin) {
     return origin.ToVector3() + static_cast<float>(CChunk::CHUNK_SIZE_HALF);
@@ -38,6 +41,64 @@ float PriorityDistance(Vector3 player, Vector3 center) {
 
 bool BlocksSight(const CChunk* chunk) {
     return chunk && (chunk->Solid() || chunk->Hidden());
+}
+
+/// The step to the neighbour through whose face a ray from a chunk's centre leaves the chunk, when it leaves well
+/// inside that face. The chunk spans half a block beyond its outer cells, so the centre lies 4.5 blocks from the faces
+/// ahead of its origin and 5.5 from those behind.
+std::optional<CPosition3> SideLeftThrough(Vector3 direction) {
+    constexpr float kAhead = CChunk::CHUNK_SIZE_HALF - 0.5f;
+    constexpr float kBehind = CChunk::CHUNK_SIZE_HALF + 0.5f;
+    constexpr CPosition3 kAxes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
+    int axis = -1;
+    float leaving = std::numeric_limits<float>::max();
+    for (int a = 0; a < 3; ++a) {
+        if (direction[a] == 0.f) continue;
+        const float along = (direction[a] > 0.f ? kAhead : -kBehind) / direction[a];
+        if (along < leaving) {
+            leaving = along;
+            axis = a;
+        }
+    }
+    if (axis < 0) return std::nullopt;
+    for (int a = 0; a < 3; ++a) {
+        const float at = direction[a] * leaving;
+        if (a != axis && (at <= kFaceMargin - kBehind || at >= kAhead - kFaceMargin)) return std::nullopt;
+    }
+    return direction[axis] > 0.f ? kAxes[axis] : CPosition3::zero - kAxes[axis];
+}
+
+/// Whether all of a chunk's colliders stay inside its cells. A cube's faces and a cell's box do; a model may reach out
+/// of its cells, as an open door does.
+bool StaysInItsCells(const CChunk* chunk) {
+    return !chunk || chunk->onlyFullBlocks || !chunk->meshCollider->IsEnabled();
+}
+
+/// What the ray from a chunk's centre toward the player would first hit, where that is sure without casting it:
+/// whether that chunk blocks sight, or nothing when it is not sure. A ray never hits the box that it starts in. When
+/// the chunk has no colliders of its own besides that box, and those of the chunks around stay in their cells, nothing
+/// reaches into the chunk; so a ray that leaves it well inside a face into a neighbour closed by its box hits that box
+/// first.
+std::optional<bool> BlocksSightBeyond(const CWorld& world, CPosition3 origin, Vector3 direction) {
+    const CChunk* self = world.GetChunkByChunkPosition(origin, CPosition3::zero);
+    if (self && (!self->Empty() || self->meshCollider->IsEnabled())) return std::nullopt;
+
+    const std::optional<CPosition3> side = SideLeftThrough(direction);
+    if (!side) return std::nullopt;
+    const CChunk* next = world.GetChunkByChunkPosition(origin, *side);
+    if (!next || !next->mainBoxCollider->IsEnabled()) return std::nullopt;
+
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) {
+            for (int z = -1; z <= 1; ++z) {
+                const CPosition3 offset(x, y, z);
+                if (offset == CPosition3::zero || offset == *side) continue;
+                if (!StaysInItsCells(world.GetChunkByChunkPosition(origin, offset))) return std::nullopt;
+            }
+        }
+    }
+    return BlocksSight(next);
 }
 
 template <class T>
@@ -234,6 +295,7 @@ bool CWorld::IsChunkHidden(CPosition3 origin) const {
     const float distance = PriorityDistance(player, center);
     if (distance <= kNeverHiddenWithin || !BlocksSight(GetChunkByChunkPosition(origin, CPosition3::up))) return false;
 
+    if (const std::optional<bool> known = BlocksSightBeyond(*this, origin, player - center)) return *known;
     const auto hit = Engine::Physics::RaycastNearFirst(center, player - center, 2.f * distance, {LayerMasks::Chunk});
     return hit && BlocksSight(hit->object->GetComponent<CChunk>());
 }

@@ -139,6 +139,54 @@ TEST_F(PhysicsTest, QueriesSeeEveryChangeAtOnce) {
     EXPECT_THROW(mesh.SetTriangles({}, high.indices), std::invalid_argument);
 }
 
+TEST_F(PhysicsTest, ABoxPlacedAgainAfterEachKindOfChangeStandsWhereANewOneWould) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.transform->SetLocal({1, 2, 3}, Euler(10, 20, 30), {1, 2, 1});
+    const auto makeBox = [&] {
+        SceneObject& object = parent.AddChild("Box");
+        object.transform->SetLocal({0.5f, 0, 0}, Euler(0, 45, 0), {1, 1, 1});
+        return &object.AddComponent<BoxCollider>();
+    };
+    BoxCollider& box = *makeBox();
+    const std::pair<const char*, std::function<void(BoxCollider&)>> changes[] = {
+        {"move",
+         [](BoxCollider& each) {
+             each.transform->SetLocalPosition({0.5f, 1, 0});
+         }},
+        {"size",
+         [](BoxCollider& each) {
+             each.SetSize({0.4f, 1.6f, 0.8f});
+         }},
+        {"center",
+         [](BoxCollider& each) {
+             each.SetCenter({0, 0.8f, 0.1f});
+         }},
+        {"turn", [](BoxCollider& each) { each.transform->SetLocalRotation(Euler(0, 60, 5)); }},
+        {"scale",
+         [](BoxCollider& each) {
+             each.transform->SetLocalScale({1, 1.5f, 1});
+         }},
+        {"turn parent", [&](BoxCollider&) { parent.transform->SetLocalRotation(Euler(0, 90, 0)); }},
+        {"move parent",
+         [&](BoxCollider&) {
+             parent.transform->SetLocalPosition({-4, 0, 2});
+         }},
+    };
+    std::vector<BoxCollider*> fresh;
+    for (const auto& [name, change] : changes) {
+        change(box);
+        box.GetBounds();
+        // A new box gets every change so far before it is first placed.
+        fresh.push_back(makeBox());
+        for (const auto& [_, earlier] : changes) {
+            earlier(*fresh.back());
+            if (&earlier == &change) break;
+        }
+        EXPECT_EQ(box.GetBounds().min, fresh.back()->GetBounds().min) << name;
+        EXPECT_EQ(box.GetBounds().max, fresh.back()->GetBounds().max) << name;
+    }
+}
+
 TEST_F(PhysicsTest, QueriesFilterAndAHitNamesColliderAndBody) {
     BoxCollider &trigger = Make("Trigger", {2, 0, 0}), &wall = Make("Wall", {6, 0, 0}, chunkLayer);
     trigger.SetTrigger(true);
@@ -236,6 +284,73 @@ TEST_F(PhysicsTest, AColliderThatCreepsMeetsATriggerSwitchedOnBesideIt) {
     const std::pair<float, std::vector<std::string>> steps[] = {
         {0.1f, {}}, {0.2f, {"enter Zone"}}, {0.25f, {}}, {0.1f, {"exit Zone"}}};
     for (const auto& [x, events] : steps) EXPECT_THAT(creepTo(x), testing::ElementsAreArray(events)) << x;
+}
+
+TEST_F(PhysicsTest, ACreepingColliderSeesEachChangeOfATriggerBesideItWhileOthersChangeFarAway) {
+    struct Diary : Component, TriggerListener {
+        void OnTriggerEnter(Collider& other) override {
+            entries->push_back(object->name + " meets " + other.object->name);
+        }
+        void OnTriggerExit(Collider&) override { entries->push_back(object->name + " leaves"); }
+        std::vector<std::string>* entries = nullptr;
+    };
+    struct Case {
+        std::string_view name;
+        Vector3 zoneAt;
+        int zoneLayer;
+        bool zoneOn;
+        std::function<void(BoxCollider& zone)> change;
+        std::vector<std::string> entries;
+    };
+    const std::vector<std::string> met = {"Box meets Zone", "Zone meets Box"}, left = {"Box leaves", "Zone leaves"};
+    const Case cases[] = {
+        {"switched on", {1, 0, 0}, 0, false, [](BoxCollider& zone) { zone.SetEnabled(true); }, met},
+        {"moved in",
+         {20, 0, 0},
+         0,
+         true,
+         [](BoxCollider& zone) {
+             zone.transform->SetPosition({1, 0, 0});
+         },
+         met},
+        {"given a layer that meets the box",
+         {1, 0, 0},
+         Layers::Number("UI"),
+         true,
+         [](BoxCollider& zone) { zone.object->SetLayer(0); },
+         met},
+        {"switched off", {1, 0, 0}, 0, true, [](BoxCollider& zone) { zone.SetEnabled(false); }, left},
+        {"made solid", {1, 0, 0}, 0, true, [](BoxCollider& zone) { zone.SetTrigger(false); }, left},
+        {"destroyed", {1, 0, 0}, 0, true, [](BoxCollider& zone) { zone.object->DestroyNow(); }, {}},
+    };
+    for (const Case& each : cases) {
+        std::vector<std::string> entries;
+        BoxCollider &box = Make("Box", {}), &far = Make("Far", {50, 0, 0});
+        BoxCollider& zone = Make("Zone", each.zoneAt, each.zoneLayer);
+        const Ref<SceneObject> zoneObject = zone.object;
+        for (BoxCollider* trigger : {&zone, &far}) trigger->SetTrigger(true);
+        zone.SetEnabled(each.zoneOn);
+        for (SceneObject* object : {box.object, zone.object}) object->AddComponent<Diary>().entries = &entries;
+        // The box creeps within what it found around itself, and far away a trigger moves on every step.
+        int step = 0;
+        const auto creep = [&] {
+            ++step;
+            box.transform->SetPosition({0.01f * step, 0, 0});
+            far.transform->SetPosition({50.f + step, 0, 0});
+        };
+        while (step < 3) {
+            creep();
+            RunFrames();
+        }
+        entries.clear();
+        creep();
+        each.change(zone);
+        RunFrames();
+        EXPECT_EQ(entries, each.entries) << each.name;
+        for (SceneObject* object : {box.object, far.object, zoneObject.Get()}) {
+            if (object) object->DestroyNow();
+        }
+    }
 }
 
 TEST_F(PhysicsTest, AListenerMayDestroyWhatIsStillToBeReported) {

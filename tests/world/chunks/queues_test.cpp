@@ -25,6 +25,18 @@ protected:
     void SpillLeavesInto(CPosition3 origin) {
         world->CreateBlock(Leafs1, origin + CPosition3::one, {}, ESource::TreeGenerator);
     }
+
+    /// How a chunk counts as buried: farther than 10 by the queue's measure, under a chunk that blocks sight, and
+    /// with a chunk that blocks sight first on the ray from its centre toward the player.
+    bool BuriedByTheRay(CPosition3 origin) const {
+        const auto blocksSight = [](const CChunk* chunk) { return chunk && (chunk->Solid() || chunk->Hidden()); };
+        const Engine::Vector3 center = origin.ToVector3() + 5.f;
+        const Engine::Vector3 offset = player->Position() - center;
+        const float distance = 1.5f * offset.y + Engine::Length(Engine::Vector2(offset.x, offset.z));
+        if (distance <= 10.f || !blocksSight(world->GetChunkFromDict(origin + CPosition3(0, 10, 0)))) return false;
+        const auto hit = Engine::Physics::RaycastNearFirst(center, offset, 2.f * distance, {LayerMasks::Chunk});
+        return hit && blocksSight(hit->object->GetComponent<CChunk>());
+    }
 };
 
 TEST_F(Queues, MeshingEndsTheFrameOnceItPassesFiftyBlocks) {
@@ -58,6 +70,82 @@ TEST_F(Queues, ABuriedChunkStaysAClosedBoxUntilItIsDugInto) {
     Dig({5, 10, 5});
     EXPECT_TRUE(ChunkAt({}).processed);
     EXPECT_NE(TypeAt({5, 0, 5}), None);
+}
+
+TEST_F(Queues, ABuriedChunkIsWhatTheRayToThePlayerSees) {
+    GenerateTerrain(2);
+    Settle();
+    const std::vector<Engine::Vector3> players = {
+        player->Position(), {-17.f, 60.f, 12.f}, {23.f, 90.f, -21.f}, {8.f, 12.f, 3.f}, {-24.f, 30.f, -24.f}};
+    for (const Engine::Vector3 at : players) {
+        player->SetPosition(at);
+        std::vector<CPosition3> misjudged;
+        for (int x = -30; x <= 30; x += 10) {
+            for (int y = 0; y < 80; y += 10) {
+                for (int z = -30; z <= 30; z += 10) {
+                    if (world->IsChunkHidden({x, y, z}) != BuriedByTheRay({x, y, z})) misjudged.emplace_back(x, y, z);
+                }
+            }
+        }
+        EXPECT_THAT(misjudged, testing::IsEmpty()) << "with the player at " << CPosition3(at).ToString();
+    }
+}
+
+TEST_F(Queues, ARayFromABuriedChunkCountsWhatItMeetsFirst) {
+    struct Case {
+        const char* name;
+        std::function<void()> build;  ///< Beside a closed chunk above the one at the origin; meshes what it needs.
+        Engine::Vector3 toPlayer;     ///< From the centre of the chunk at the origin.
+        bool buried;
+    };
+    const std::vector<Case> cases = {
+        {"its own block",
+         [&] {
+             Place(Stones, {7, 5, 5});
+             world->CreateEmptyChunk({10, 0, 0});
+             Settle();
+         },
+         {20.f, 1.f, 0.f},
+         false},
+        {"an open chunk and a closed one behind it",
+         [&] {
+             Place(Stones, {15, 0, 0});
+             world->CreateEmptyChunk({20, 0, 0});
+             Settle();
+         },
+         {30.f, 1.f, 0.f},
+         true},
+        {"a closed chunk that has just been given a block",
+         [&] {
+             world->CreateEmptyChunk({10, 0, 0});
+             world->CreateEmptyChunk({0, 0, -10});
+             Settle();
+             Place(Stones, {15, 0, 5});
+         },
+         {10.f, 1.f, -11.f},
+         false},
+        {"a bed whose foot has gone with its chunk",
+         [&] {
+             SDirectionInfo facingBack;
+             facingBack.blockDirection = EDirection::Back;
+             ASSERT_TRUE(Place(Bed, {5, 9, 10}, facingBack));
+             ASSERT_EQ(TypeAt({5, 9, 9}), Placeholder);
+             Settle();
+             // The bed's chunk keeps its mesh, which reaches into the empty chunk.
+             world->RemoveChunk(ChunkAt({}));
+         },
+         {0.f, 6.75f, 5.55f},
+         false},
+    };
+    for (const Case& c : cases) {
+        OpenWorld(*this);
+        c.build();
+        if (!world->ExistsChunkByChunkPosition({})) world->CreateEmptyChunk({});
+        world->CreateEmptyChunk({0, 10, 0});
+        player->SetPosition(Engine::Vector3(5.f) + c.toPlayer);
+        ASSERT_EQ(BuriedByTheRay({}), c.buried) << c.name;
+        EXPECT_EQ(world->IsChunkHidden({}), c.buried) << c.name;
+    }
 }
 
 TEST_F(Queues, WaterBesideAHiddenChunkLeavesItClosed) {
