@@ -15,14 +15,13 @@ Vector3 Unscale(Vector3 v, Vector3 scale) {
 
 }  // namespace
 
-void Transform::SetLocal(Vector3 position, Quaternion rotation, Vector3 scale) {
-    if (position == localPosition && rotation == localRotation && scale == localScale) return;
+bool Transform::ChangeLocal(Vector3 position, Quaternion rotation, Vector3 scale) {
     if (rotation != localRotation) localRotation = glm::normalize(rotation);
     localPosition = position;
     localScale = scale;
     localStale = true;
     Invalidate();
-    if (watchersBelow) NotifyMoved();
+    return watchersBelow != 0;
 }
 
 void Transform::SetPosition(Vector3 position) {

@@ -22,7 +22,16 @@ public:
     void SetLocalRotation(Quaternion rotation) { SetLocal(localPosition, rotation, localScale); }
     void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Euler(angles)); }
     void SetLocalScale(Vector3 scale) { SetLocal(localPosition, localRotation, scale); }
-    void SetLocal(Vector3 position, Quaternion rotation, Vector3 scale);
+    void SetLocal(Vector3 position, Quaternion rotation, Vector3 scale) {
+        if (SetLocalUntold(position, rotation, scale)) NotifyChanged();
+    }
+    /// `SetLocal` for a writer of many transforms at once, which tells the watchers itself after its last change: it
+    /// returns whether they are to be told, which `NotifyChanged` then does, once for a branch of such changes.
+    bool SetLocalUntold(Vector3 position, Quaternion rotation, Vector3 scale) {
+        if (position == localPosition && rotation == localRotation && scale == localScale) return false;
+        return ChangeLocal(position, rotation, scale);
+    }
+    void NotifyChanged() { NotifyMoved(); }
     /// Asks the processor to fetch what a change of the local values reads, when it is about to come.
     void Prefetch() const {
         __builtin_prefetch(&localPosition);
@@ -106,6 +115,7 @@ private:
 
     std::vector<Transform*>& Siblings() const;
     void Recompute() const;
+    bool ChangeLocal(Vector3 position, Quaternion rotation, Vector3 scale);
     void Invalidate();
     void Notify(void (Component::*hook)());
     /// Tells the watchers of this transform and of all below it that it has moved, in the order of `Notify`, from a
