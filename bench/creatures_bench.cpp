@@ -3,6 +3,9 @@
 #include "app/launch.h"
 #include "creatures/enemy_npc.h"
 #include "creatures/npc_manager.h"
+#include "engine/animation/model.h"
+#include "engine/resources/resources.h"
+#include "scenes/creatures/body_reach.h"
 #include "shell/menus/menu_managers.h"
 #include "shell/root/game_controller.h"
 #include "shell/root/vornhold.h"
@@ -70,5 +73,18 @@ void FrameWithCreatures(benchmark::State& state) {
     if (Game().paused()) state.SkipWithError("The game was paused");
 }
 BENCHMARK(FrameWithCreatures)->Arg(0)->Arg(60)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
+/// How far each kind reaches from its axis, at rest and through its clips: measured when a world is entered.
+void BodyReachOfEveryKind(benchmark::State& state) {
+    Testing::AppDriver app;
+    app.StartApp();
+    std::vector<std::shared_ptr<Model>> models;
+    for (int type = 1; type <= static_cast<int>(ENpcType::Camel); ++type)
+        models.push_back(Resources::Load<Model>("Models/Creatures/" + ToString(static_cast<ENpcType>(type))));
+    for (auto _ : state) {
+        for (const auto& model : models) benchmark::DoNotOptimize(Scenes::MeasureBodyReach(*model));
+    }
+}
+BENCHMARK(BodyReachOfEveryKind)->Unit(benchmark::kMillisecond);
 
 }  // namespace

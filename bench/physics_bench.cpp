@@ -108,6 +108,56 @@ void SixtyWalkingCreatures(benchmark::State& state) {
 }
 BENCHMARK(SixtyWalkingCreatures)->Unit(benchmark::kMicrosecond);
 
+/// The sixty creatures among 600 small triggers on the ground, as of plants, while a trigger that follows a walker is
+/// set down a little further on every step. Far away, where chunks come and go, 3,000 more stand in a band, of which
+/// one is switched off and another on in each frame.
+void SixtyCreaturesAmongPlants(benchmark::State& state) {
+    Hills hills;
+    const auto plant = [](Vector3 place) -> BoxCollider& {
+        SceneObject& object = SceneObject::Create("Plant");
+        object.SetLayer(Layers::Number("Chunk"));
+        object.transform->SetPosition(place);
+        auto& box = object.AddComponent<BoxCollider>();
+        box.SetTrigger(true);
+        return box;
+    };
+    for (int i = 0; i < 600; ++i) plant(RandomPlace(0.5f));
+    std::vector<BoxCollider*> farPlants;
+    for (int i = 0; i < 3000; ++i) {
+        const int x = Random::Range(5, worldSize - 5), z = Random::Range(worldSize - 45, worldSize - 5);
+        farPlants.push_back(&plant({x + 0.5f, GroundHeight(x, z) + 0.5f, z + 0.5f}));
+        if (i % 2) farPlants.back()->SetEnabled(false);
+    }
+    for (int i = 0; i < 60; ++i) {
+        SceneObject& creature = SceneObject::Create("Creature");
+        creature.transform->SetPosition(RandomPlace(1));
+        creature.SetLayer(Layers::Number("NPC"));
+        auto& box = creature.AddComponent<BoxCollider>();
+        box.SetSize({0.8f, 1.6f, 0.8f});
+        box.SetCenter({0, 0.8f, 0});
+        auto& body = creature.AddComponent<Rigidbody>();
+        body.freezeRotation = body.interpolate = true;
+        creature.AddComponent<Wanderer>();
+    }
+    SceneObject& walker = SceneObject::Create("Walker");
+    walker.SetLayer(Layers::Number("Player"));
+    auto& space = walker.AddComponent<CapsuleCollider>();
+    space.SetTrigger(true);
+    space.SetRadius(0.5f);
+    space.SetHeight(1.8f);
+    hills.RunFor(15);
+    std::size_t frame = 0;
+    for (auto _ : state) {
+        const float along = 50 + 0.07f * static_cast<float>(frame % 1400);
+        walker.transform->SetPosition({along, static_cast<float>(GroundHeight(int(along), 100)) + 1, 100.5f});
+        farPlants[2 * frame % farPlants.size()]->SetEnabled(false);
+        farPlants[(2 * frame + 1) % farPlants.size()]->SetEnabled(true);
+        ++frame;
+        hills.RunFrames();
+    }
+}
+BENCHMARK(SixtyCreaturesAmongPlants)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
 /// Balances the tree of 1,734 chunk colliders that loading at the largest render distance grows column by column: with
 /// Bullet's own rebuild (0), and with ours, which gives the same tree (1). Each rebuild after the first starts from the
 /// tree that the one before left, the same for both.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,7 @@ enum class Interpolation {
 
 /// One animated property of one object. It holds its first and last values outside its keys.
 struct AnimationTrack {
-    enum class Channel { Position, Rotation, Scale, Float };
+    enum class Channel : std::uint8_t { Position, Rotation, Scale, Float };
     using FloatSetter = std::function<void(SceneObject&, float)>;
 
     std::string node;  ///< Name of an object anywhere below the animator's; empty for the animator's own object.
@@ -39,10 +41,11 @@ struct AnimationTrack {
     Vector3 Sample(float time) const;
     /// The same value, found faster when `next` is still or just again the index of the first key after `time`, as
     /// it is from one frame to the next; it is left at that index for the next call.
-    Vector3 Sample(float time, std::size_t& next) const;
+    Vector3 Sample(float time, std::size_t& next) const { return SampleKeys(keys, interpolation, time, next); }
 
-private:
-    Vector3 Between(float time, std::size_t next) const;
+    /// The same for keys that are kept apart from their track.
+    static Vector3 SampleKeys(std::span<const Keyframe<Vector3>> keys, Interpolation interpolation, float time,
+                              std::size_t& next);
 };
 
 /// A named moment of a clip, delivered to the `AnimationEventListener`s beside the animator.

@@ -18,20 +18,45 @@ using Channel = AnimationTrack::Channel;
 
 RunLocal<std::vector<Ref<Animator>>> animators;
 
-/// A value of any channel; each channel uses one of the two fields.
-struct Value {
-    Vector3 vector{};
-    Quaternion rotation = noRotation;
+/// The value of one channel: the vector of a position, a scale or a float (in x), or the turn of a rotation.
+union Value {
+    Vector3 vector;
+    Quaternion rotation;
+
+    Value() : rotation(noRotation) {}
 };
+
+/// `Euler(angles)` to the last bit, without the sine and cosine of an axis that does not turn, as most of a limb's do.
+Quaternion EulerTurn(Vector3 angles) {
+    const auto about = [](float radians, Vector3 axis) {
+        // The sine of either zero is that zero, sign and all, and its cosine is 1.
+        const float half = radians * 0.5f;
+        return half == 0.f ? Quaternion(1.f, axis * half) : glm::angleAxis(radians, axis);
+    };
+    const Vector3 radians = angles * degreesToRadians;
+    return about(radians.y, Axis::up) * about(radians.x, Axis::right) * about(radians.z, Axis::forward);
+}
+
+/// Asks the processor for the cache lines of a range, when it is about to be read.
+template <class T>
+void PrefetchAll(const T* first, std::size_t count) {
+    const char* const begin = reinterpret_cast<const char*>(first);
+    const char* const end = reinterpret_cast<const char*>(first + count);
+    for (const char* line = begin; line < end; line += 64) __builtin_prefetch(line);
+}
 
 }  // namespace
 
 /// A controller bound to one animator's objects.
+///
+/// A pose runs through every slot of the rig each frame, with the rest of the frame having pushed its data out of the
+/// caches: what it reads each frame lies in one cache line a slot and one short row a state, and the rest apart.
 class Animator::Rig {
 public:
     Rig(std::shared_ptr<const AnimatorController> source, Transform& root) : controller(std::move(source)) {
         const std::size_t stateCount = controller->states.size();
         std::vector<std::vector<const AnimationTrack*>> tracksBySlot;
+        std::vector<const AnimationTrack*> firstTracks;
         for (const AnimatorState& state : controller->states) {
             auto& copies = behaviours.emplace_back();
             for (const auto& make : state.behaviours) copies.push_back(make());
@@ -42,7 +67,7 @@ public:
             if (!state.clip) continue;
             for (const AnimationTrack& track : state.clip->tracks) {
                 if (Transform* target = track.node.empty() ? &root : root.FindDeep(track.node)) {
-                    const std::size_t slot = SlotFor(*target, track);
+                    const std::size_t slot = SlotFor(*target, track, firstTracks);
                     if (slot == tracksBySlot.size()) tracksBySlot.emplace_back(stateCount);
                     tracksBySlot[slot][index] = &track;
                 } else {
@@ -50,123 +75,189 @@ public:
                 }
             }
         }
-        // One row a state, so that a pose reads its tracks in order from one place.
+        // One row a state, so that a pose reads its keys in order from one place.
         tracks.resize(stateCount * slots.size());
-        for (std::size_t slot = 0; slot < slots.size(); ++slot)
-            for (std::size_t state = 0; state < stateCount; ++state)
-                tracks[state * slots.size() + slot] = tracksBySlot[slot][state];
+        keys.resize(stateCount * slots.size());
+        for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+            for (std::size_t state = 0; state < stateCount; ++state) {
+                const AnimationTrack* const track = tracksBySlot[slot][state];
+                tracks[state * slots.size() + slot] = track;
+                if (track)
+                    keys[state * slots.size() + slot] = {
+                        track->keys.data(), static_cast<std::uint32_t>(track->keys.size()), track->interpolation};
+            }
+        }
+        turns.resize(slots.size());
+        fades.resize(slots.size());
     }
 
     void BeginFade() {
-        for (Slot& slot : slots) slot.fadeFrom = slot.current;
+        for (std::size_t index = 0; index < slots.size(); ++index) {
+            Slot& slot = slots[index];
+            fades[index] = {slot.current, slot.posed};
+            // The state's tracks are others: their search starts at the beginning.
+            slot.nextKey = 0;
+        }
     }
 
     /// `weight` is the state's share, against the pose at the beginning of the fade.
     void Pose(int state, float seconds, float weight) {
-        const AnimationTrack* const* row = tracks.data() + static_cast<std::size_t>(state) * slots.size();
-        for (std::size_t index = 0; index < slots.size(); ++index) {
-            Slot& slot = slots[index];
-            const AnimationTrack* const track = row[index];
+        const std::size_t count = slots.size();
+        const Keys* const row = keys.data() + static_cast<std::size_t>(state) * count;
+        for (std::size_t index = 0; index < count; ++index) {
             // The objects and keys of a rig lie all over the heap: the next slot's are fetched while this one works.
-            if (index + 1 < slots.size()) slots[index + 1].Prefetch();
+            if (index + 1 < count) slots[index + 1].Prefetch(row[index + 1]);
+            Slot& slot = slots[index];
+            const Keys& track = row[index];
             const Channel channel = slot.channel;
-            if (!track && channel == Channel::Float) continue;
+            if (!track.count && channel == Channel::Float) continue;
             Transform* const target = slot.target;  // Looked up once: nothing below can end it before it is set.
             if (!target) continue;
 
-            // A rotation uses only the turn of its value, every other channel only the vector; the other field
-            // follows along unused, so only the one that is used is worked out.
+            // A rotation uses only the turn of its value, every other channel only the vector.
             Value value = slot.rest;
-            if (track) value.vector = slot.Sample(*track, seconds);
-            if (track && channel == Channel::Rotation) value.rotation = slot.Turn(value.vector);
-            if (weight < 1.f && slot.fadeFrom) {
+            if (track.count) {
+                const Vector3 sampled = slot.Sample(track, seconds);
                 if (channel == Channel::Rotation)
-                    value.rotation = glm::slerp(slot.fadeFrom->rotation, value.rotation, weight);
+                    value.rotation = turns[index].Of(sampled);
                 else
-                    value.vector = Lerp(slot.fadeFrom->vector, value.vector, weight);
+                    value.vector = sampled;
+            }
+            if (weight < 1.f && fades[index].posed) {
+                const Value& from = fades[index].from;
+                if (channel == Channel::Rotation)
+                    value.rotation = glm::slerp(from.rotation, value.rotation, weight);
+                else
+                    value.vector = Lerp(from.vector, value.vector, weight);
             }
             slot.current = value;
+            slot.posed = true;
 
+            bool moved = false;
             switch (channel) {
-                case Channel::Position: target->SetLocalPosition(value.vector); break;
-                case Channel::Rotation: target->SetLocalRotation(value.rotation); break;
-                case Channel::Scale: target->SetLocalScale(value.vector); break;
-                case Channel::Float: track->setter(*target->object, value.vector.x); break;
+                case Channel::Position:
+                    moved = target->SetLocalUntold(value.vector, target->LocalRotation(), target->LocalScale());
+                    break;
+                case Channel::Rotation:
+                    moved = target->SetLocalUntold(target->LocalPosition(), value.rotation, target->LocalScale());
+                    break;
+                case Channel::Scale:
+                    moved = target->SetLocalUntold(target->LocalPosition(), target->LocalRotation(), value.vector);
+                    break;
+                case Channel::Float:
+                    // The setter may look at anything, which is then told of every move before it.
+                    NotifyMoved();
+                    tracks[static_cast<std::size_t>(state) * count + index]->setter(*target->object, value.vector.x);
+                    break;
             }
+            if (moved && (unnotified.empty() || unnotified.back() != target)) unnotified.push_back(target);
         }
+        NotifyMoved();
     }
 
     /// Asks the processor for what a pose in the state reads first.
     void Prefetch(int state) const {
-        __builtin_prefetch(slots.data());
-        if (state >= 0) __builtin_prefetch(tracks.data() + static_cast<std::size_t>(state) * slots.size());
+        PrefetchAll(slots.data(), slots.size());
+        if (state >= 0) PrefetchAll(keys.data() + static_cast<std::size_t>(state) * slots.size(), slots.size());
     }
 
     /// Whether a transition out of the state, or out of any state, waits for an exit time.
     bool HasTimedTransitions(int state) const { return timedTransitions[state]; }
 
-    const std::shared_ptr<const AnimatorController> controller;
-    std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours;  ///< By state.
-
 private:
-    /// One property that some clip of the controller animates.
-    struct Slot {
+    /// Where the keys of one track lie, read without visiting the track.
+    struct Keys {
+        const Keyframe<Vector3>* first = nullptr;
+        std::uint32_t count = 0;  ///< 0 where the state has no track.
+        Interpolation interpolation = Interpolation::Linear;
+    };
+
+    /// One property that some clip of the controller animates: what a pose reads and writes of it each frame.
+    struct alignas(64) Slot {
         Ref<Transform> target;
-        const AnimationTrack* first;
+        const Transform* place;     ///< The target, also when it is gone, for the processor to fetch it early.
+        std::uint32_t nextKey = 0;  ///< Where the last search ended, for the next frame to start there.
         Channel channel;
-        Value rest;
-        std::optional<Value> current{}, fadeFrom{};
+        bool posed = false;  ///< `current` holds a value.
+        Value current, rest;
 
-        /// The track sampled last and where its search ended, for the next frame to start there.
-        const AnimationTrack* sampled = nullptr;
-        std::size_t nextKey = 0;
-        /// The last angles turned into a rotation: a hold, or a clip that stands still, turns by the same ones again.
-        std::array<std::uint32_t, 3> turnedAngles{};
-        Quaternion turn = noRotation;
-        bool turned = false;
-
-        /// Where the target and the keys that the last frame read lie, for the processor to fetch them early.
-        const Transform* place;
-        const Keyframe<Vector3>* keysRead = nullptr;
-
-        Vector3 Sample(const AnimationTrack& track, float seconds) {
-            if (std::exchange(sampled, &track) != &track) nextKey = 0;
-            const Vector3 value = track.Sample(seconds, nextKey);
-            keysRead = track.keys.data() + std::min(nextKey, track.keys.size() - 1);
+        Vector3 Sample(const Keys& track, float seconds) {
+            std::size_t next = nextKey;
+            const Vector3 value =
+                AnimationTrack::SampleKeys({track.first, track.count}, track.interpolation, seconds, next);
+            nextKey = static_cast<std::uint32_t>(next);
             return value;
         }
 
-        void Prefetch() const {
+        /// `track` is the state's for this slot; its keys are fetched where the last frame read them.
+        void Prefetch(const Keys& track) const {
             place->Prefetch();
-            if (keysRead) __builtin_prefetch(keysRead);
+            if (track.count) __builtin_prefetch(track.first + std::min(nextKey, track.count - 1));
         }
+    };
+
+    /// The last angles turned into a rotation: a hold, or a clip that stands still, turns by the same ones again.
+    struct Turn {
+        std::array<std::uint32_t, 3> angles{};
+        bool made = false;
+        Quaternion turn = noRotation;
 
         /// `Euler(angles)`, worked out again only when the angles differ in any bit.
-        Quaternion Turn(Vector3 angles) {
+        Quaternion Of(Vector3 angles) {
             const auto bits = std::bit_cast<std::array<std::uint32_t, 3>>(angles);
-            if (!std::exchange(turned, true) || bits != turnedAngles) turn = Euler(angles);
-            turnedAngles = bits;
+            if (!std::exchange(made, true) || bits != this->angles) turn = EulerTurn(angles);
+            this->angles = bits;
             return turn;
         }
     };
 
+    /// The pose of a slot when the fade into the state began.
+    struct Fade {
+        Value from;
+        bool posed = false;
+    };
+
+    /// Tells the watchers of the objects that the pose has moved, in the order of their first moves, each branch once.
+    void NotifyMoved() {
+        for (auto moved = unnotified.begin(); moved != unnotified.end(); ++moved) {
+            const auto within = [&](const Transform* earlier) { return (*moved)->IsWithin(*earlier); };
+            if (std::none_of(unnotified.begin(), moved, within)) (*moved)->NotifyChanged();
+        }
+        unnotified.clear();
+    }
+
     /// The index of the slot for the property that the track animates, which is new when it is the size.
-    std::size_t SlotFor(Transform& target, const AnimationTrack& track) {
+    std::size_t SlotFor(Transform& target, const AnimationTrack& track, std::vector<const AnimationTrack*>& first) {
         for (std::size_t index = 0; index < slots.size(); ++index)
             if (const Slot& slot = slots[index];
-                slot.target == &target && slot.channel == track.channel && slot.first->property == track.property)
+                slot.target == &target && slot.channel == track.channel && first[index]->property == track.property)
                 return index;
-        const Value rest{track.channel == Channel::Scale ? target.LocalScale() : target.LocalPosition(),
-                         target.LocalRotation()};
-        Slot& slot = slots.emplace_back(Slot{target, &track, track.channel, rest});
-        slot.place = &target;
-        if (track.channel != Channel::Float) slot.current = rest;
+        Slot& slot = slots.emplace_back(Slot{.target = target, .place = &target, .channel = track.channel});
+        first.push_back(&track);
+        if (track.channel == Channel::Rotation)
+            slot.rest.rotation = target.LocalRotation();
+        else
+            slot.rest.vector = track.channel == Channel::Scale ? target.LocalScale() : target.LocalPosition();
+        if (track.channel != Channel::Float) {
+            slot.current = slot.rest;
+            slot.posed = true;
+        }
         return slots.size() - 1;
     }
 
+    // The lists that a pose reads come first, where the rig's first cache line holds them.
     std::vector<Slot> slots;
+    std::vector<Keys> keys;                     ///< By state and then by slot.
+    std::vector<Turn> turns;                    ///< By slot; only rotations use theirs.
+    std::vector<Fade> fades;                    ///< By slot.
     std::vector<const AnimationTrack*> tracks;  ///< By state and then by slot; null where the state has none.
     std::vector<bool> timedTransitions;         ///< By state.
+    /// The objects with watchers that the pose has moved, in order, whose watchers have not yet been told.
+    std::vector<Transform*> unnotified;
+
+public:
+    const std::shared_ptr<const AnimatorController> controller;
+    std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours;  ///< By state.
 };
 
 Animator::Animator() = default;

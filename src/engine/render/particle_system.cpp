@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/render/render_queue.h"
@@ -96,24 +97,36 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
 }
 
 void ParticleSystem::Step(float seconds) {
-    for (Particle& particle : particles) particle.remainingLifetime -= seconds;
-    std::erase_if(particles, [&](const Particle& particle) {
-        return particle.remainingLifetime <= 0.f || (isObstacle && isObstacle(particle.position));
-    });
-    if (emitting) RunEmitter(seconds);
-    if (particles.empty()) return;
-
-    const bool local = space == SimulationSpace::Local;
-    const Vector3 push = (local ? glm::conjugate(transform->Rotation()) * acceleration : acceleration) * seconds;
-    const float kept = std::exp(-drag * seconds);
-    for (Particle& particle : particles) {
-        particle.velocity = (particle.velocity + push) * kept;
+    // The push is worked out once, and only when something is left to move.
+    std::optional<Vector3> push;
+    float kept = 0.f;
+    const auto move = [&](Particle& particle) {
+        if (!push) {
+            const bool local = space == SimulationSpace::Local;
+            push = (local ? glm::conjugate(transform->Rotation()) * acceleration : acceleration) * seconds;
+            kept = std::exp(-drag * seconds);
+        }
+        particle.velocity = (particle.velocity + *push) * kept;
         particle.position += particle.velocity * seconds;
         particle.rotation += particle.spin * seconds;
-        if (flutter == 0.f) continue;
+        if (flutter == 0.f) return;
         const float phase = particle.remainingLifetime * 2.5f + particle.startSize * 997.f;
         particle.position += Vector3(std::sin(phase), 0.f, std::cos(phase * 0.7f)) * (flutter * seconds);
+    };
+
+    // One pass ages the particles, lets those die whose time is up or who stand in an obstacle, and moves the rest;
+    // those born in this step move after it.
+    auto survivor = particles.begin();
+    for (Particle& particle : particles) {
+        particle.remainingLifetime -= seconds;
+        if (particle.remainingLifetime <= 0.f || (isObstacle && isObstacle(particle.position))) continue;
+        move(particle);
+        *survivor++ = particle;
     }
+    particles.erase(survivor, particles.end());
+    const std::size_t born = particles.size();
+    if (emitting) RunEmitter(seconds);
+    for (std::size_t index = born; index < particles.size(); ++index) move(particles[index]);
 }
 
 void ParticleSystem::RunEmitter(float seconds) {

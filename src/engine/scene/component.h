@@ -39,7 +39,8 @@ public:
     /// Only after `OnCreate` has run. References to the dying objects still work here.
     virtual void OnDestroy() {}
 
-    /// Its object, or a parent, has moved, turned, scaled or been re-parented. Only after `WatchTransform`.
+    /// Its object, or a parent, has moved, turned, scaled or been re-parented. Only after `WatchTransform`. It must
+    /// leave the hierarchy and who watches it as they are: the watchers of a move are listed before the first is told.
     virtual void OnTransformChanged() {}
 
     /// Its object, or a parent, has a new parent or sibling index. Only after `WatchTransform`.

@@ -15,14 +15,13 @@ Vector3 Unscale(Vector3 v, Vector3 scale) {
 
 }  // namespace
 
-void Transform::SetLocal(Vector3 position, Quaternion rotation, Vector3 scale) {
-    if (position == localPosition && rotation == localRotation && scale == localScale) return;
+bool Transform::ChangeLocal(Vector3 position, Quaternion rotation, Vector3 scale) {
     if (rotation != localRotation) localRotation = glm::normalize(rotation);
     localPosition = position;
     localScale = scale;
     localStale = true;
     Invalidate();
-    if (watchersBelow) Notify(&Component::OnTransformChanged);
+    return watchersBelow != 0;
 }
 
 Quaternion Transform::Rotation() const {
@@ -108,6 +107,8 @@ void Transform::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     if (!std::erase(siblings, this)) return;
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    if (watchersBelow)
+        for (Transform* above = parent; above; above = above->parent) above->watchersListed = false;
     Notify(&Component::OnParentChanged);
 }
 
@@ -164,6 +165,22 @@ void Transform::Notify(void (Component::*hook)()) {
         if (children[i]->watchersBelow) children[i]->Notify(hook);
 }
 
+void Transform::NotifyMoved() {
+    if (!watchersListed) {
+        watchersAtOrBelow.clear();
+        ListWatchers(watchersAtOrBelow);
+        watchersListed = true;
+    }
+    // By index: a nested move of this transform may list its watchers anew.
+    for (size_t i = 0; i < watchersAtOrBelow.size(); ++i) watchersAtOrBelow[i]->OnTransformChanged();
+}
+
+void Transform::ListWatchers(std::vector<Component*>& list) const {
+    list.insert(list.end(), watchers.begin(), watchers.end());
+    for (const Transform* child : children)
+        if (child->watchersBelow) child->ListWatchers(list);
+}
+
 void Transform::Watch(Component& watcher) {
     if (std::ranges::find(watchers, &watcher) != watchers.end()) return;
     watchers.push_back(&watcher);
@@ -175,7 +192,10 @@ void Transform::Unwatch(Component& watcher) {
 }
 
 void Transform::CountWatchers(int delta) {
-    for (Transform* at = this; at; at = at->parent) at->watchersBelow += delta;
+    for (Transform* at = this; at; at = at->parent) {
+        at->watchersBelow += delta;
+        at->watchersListed = false;
+    }
 }
 
 }  // namespace Engine

@@ -22,7 +22,16 @@ public:
     void SetLocalRotation(Quaternion rotation) { SetLocal(localPosition, rotation, localScale); }
     void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Euler(angles)); }
     void SetLocalScale(Vector3 scale) { SetLocal(localPosition, localRotation, scale); }
-    void SetLocal(Vector3 position, Quaternion rotation, Vector3 scale);
+    void SetLocal(Vector3 position, Quaternion rotation, Vector3 scale) {
+        if (SetLocalUntold(position, rotation, scale)) NotifyChanged();
+    }
+    /// `SetLocal` for a writer of many transforms at once, which tells the watchers itself after its last change: it
+    /// returns whether they are to be told, which `NotifyChanged` then does, once for a branch of such changes.
+    bool SetLocalUntold(Vector3 position, Quaternion rotation, Vector3 scale) {
+        if (position == localPosition && rotation == localRotation && scale == localScale) return false;
+        return ChangeLocal(position, rotation, scale);
+    }
+    void NotifyChanged() { NotifyMoved(); }
     /// Asks the processor to fetch what a change of the local values reads, when it is about to come.
     void Prefetch() const {
         __builtin_prefetch(&localPosition);
@@ -100,8 +109,13 @@ private:
 
     std::vector<Transform*>& Siblings() const;
     void Recompute() const;
+    bool ChangeLocal(Vector3 position, Quaternion rotation, Vector3 scale);
     void Invalidate();
     void Notify(void (Component::*hook)());
+    /// Tells the watchers of this transform and of all below it that it has moved, in the order of `Notify`, from a
+    /// list that is kept while they stay as they are.
+    void NotifyMoved();
+    void ListWatchers(std::vector<Component*>& list) const;
     void Watch(Component& watcher);
     void Unwatch(Component& watcher);
     /// Adds to the count of watchers below each transform from this one up to the root.
@@ -117,6 +131,10 @@ private:
     mutable bool stale = true;
     std::vector<Component*> watchers;
     int watchersBelow = 0;  ///< Watchers of this transform and of all below it, so that a change skips the rest.
+    /// Those watchers, in the order of a walk down the hierarchy, while `watchersListed`: a change of the watchers or
+    /// of the order of the branches that hold them clears it on the way up to the root.
+    std::vector<Component*> watchersAtOrBelow;
+    bool watchersListed = false;
 
     mutable uint32_t version = 1;    ///< Moves on with each recomputation, which follows every invalidation.
     mutable bool localStale = true;  ///< The local values have changed since `localMatrix` was made of them.

@@ -37,9 +37,11 @@ std::optional<CResourcesPool::TemplateInfo> CResourcesPool::Inspect(const Templa
 }
 
 CResourcesPool::CResourcesPool(Template pooled, int initialCacheSize, Transform* parentSingleton)
-    : recipe(std::move(pooled)), initialCacheSize(initialCacheSize) {
-    const int id = Inspect(recipe).value_or(TemplateInfo{}).id;
-    parentObject = SceneObject::Create(std::to_string(id)).transform;
+    : CResourcesPool(pooled, {Inspect(pooled).value_or(TemplateInfo{}).id, initialCacheSize}, parentSingleton) {}
+
+CResourcesPool::CResourcesPool(Template pooled, TemplateInfo info, Transform* parentSingleton)
+    : recipe(std::move(pooled)), initialCacheSize(info.poolSize) {
+    parentObject = SceneObject::Create(std::to_string(info.id)).transform;
     parentObject->SetParent(parentSingleton);
     if (initialCacheSize > 0) CreateResources(initialCacheSize);
 }
@@ -93,7 +95,7 @@ void CPoolControllerBase::Init() {
             if (poolDatabase.contains(info->id)) {
                 Log::Error("Duplicitní klíč v poolu {} - {}", poolHolder ? poolHolder->object->name : "", info->id);
             }
-            AddUnique(poolDatabase, info->id, CResourcesPool(recipe, info->poolSize, poolHolder));
+            AddUnique(poolDatabase, info->id, CResourcesPool(recipe, *info, poolHolder));
         }
     }
     templates.clear();

@@ -64,6 +64,9 @@ public:
 
     /// Makes a holder object under `parentSingleton`, named by the pool id, and the first copies in it.
     CResourcesPool(Engine::Template recipe, int initialCacheSize, Engine::Transform* parentSingleton);
+    /// The same for a template whose `Inspect` gave `info`, with `info.poolSize` first copies, so that the template is
+    /// not built once more only to read its id.
+    CResourcesPool(Engine::Template recipe, TemplateInfo info, Engine::Transform* parentSingleton);
 
     /// Takes a copy and gives its `T`; null, with an error in the log, when it has none.
     template <class T = CPoolIdBase>

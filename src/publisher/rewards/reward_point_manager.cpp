@@ -61,7 +61,7 @@ void RewardPointManager::Init() {
         const auto info = CResourcesPool::Inspect(recipe);
         if (!info || info->id == 0) continue;
         if (poolDatabase.contains(info->id)) return Log::Error("ID重复");
-        AddUnique(poolDatabase, info->id, CResourcesPool(recipe, info->poolSize, transform));
+        AddUnique(poolDatabase, info->id, CResourcesPool(recipe, *info, transform));
     }
 }
 

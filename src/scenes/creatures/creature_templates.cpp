@@ -1,7 +1,5 @@
 #include "scenes/creatures/creature_templates.h"
 
-#include <algorithm>
-#include <cstring>
 #include <map>
 
 #include "creatures/bee.h"
@@ -10,10 +8,11 @@
 #include "creatures/npc_model_lag.h"
 #include "creatures/spider.h"
 #include "engine/animation/model.h"
+#include "engine/core/run_local.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
+#include "scenes/creatures/body_reach.h"
 #include "tables/layers.h"
 
 namespace Scenes {
@@ -86,81 +85,12 @@ std::shared_ptr<AnimatorController> MakeController(const Model& model) {
     return controller;
 }
 
-/// For each tenth of a metre of height, metres from the model's upright axis to the farthest point of its surface at
-/// that height, at rest and all through each of its clips.
-std::vector<float> BodyReach(const Model& model) {
-    constexpr int samplesPerClip = 24;
-    static std::map<const Model*, std::vector<float>> measured;  // The meshes are shared, and so is their reach.
-    if (const auto found = measured.find(&model); found != measured.end()) return found->second;
-
-    std::vector<float> reach;
-    // The farthest point of a face from the axis lies on its edges, and within a slice on an edge's ends there.
-    const auto measureEdge = [&reach](Vector3 a, Vector3 b) {
-        if (a.y > b.y) std::swap(a, b);
-        const int first = std::max(0, FloorToInt(a.y / CNpcBase::reachSlice));
-        const int last = std::max(0, FloorToInt(b.y / CNpcBase::reachSlice));
-        if (std::ssize(reach) <= last) reach.resize(last + 1, 0.f);
-        // No point between the ends lies farther from the axis than the farther end, but for rounding: an edge that
-        // cannot pass what each of its slices holds already would change nothing.
-        const float farthest = std::max(Length(Vector2(a.x, a.z)), Length(Vector2(b.x, b.z))) * 1.001f;
-        if (std::all_of(reach.begin() + first, reach.begin() + last + 1, [&](float held) { return farthest <= held; }))
-            return;
-        for (int slice = first; slice <= last; ++slice) {
-            const auto at = [&](float y) {
-                const float t = b.y > a.y ? std::clamp((y - a.y) / (b.y - a.y), 0.f, 1.f) : 0.f;
-                const Vector3 point = Lerp(a, b, t);
-                return Length(Vector2(point.x, point.z));
-            };
-            const float bottom = static_cast<float>(slice) * CNpcBase::reachSlice;
-            reach[slice] = std::max({reach[slice], at(bottom), at(bottom + CNpcBase::reachSlice)});
-        }
-    };
-
-    std::vector<Matrix4> toModel(model.nodes.size());
-    // Most clips leave many parts still: a part placed exactly as it was once measured adds nothing new.
-    std::vector<std::vector<Matrix4>> measuredPlaces(model.nodes.size());
-    std::vector<Vector3> points;
-    const auto measure = [&](const AnimationClip* clip, float time) {
-        for (std::size_t index = 0; index < model.nodes.size(); ++index) {
-            const Model::Node& node = model.nodes[index];
-            Vector3 position = node.position, scale{1.f};
-            Quaternion rotation = node.rotation;
-            for (const AnimationTrack& track : clip ? clip->tracks : std::vector<AnimationTrack>{}) {
-                if (track.node != node.name || node.parent < 0) continue;
-                const Vector3 value = track.Sample(time);
-                if (track.channel == AnimationTrack::Channel::Position) position = value;
-                if (track.channel == AnimationTrack::Channel::Rotation) rotation = Euler(value);
-                if (track.channel == AnimationTrack::Channel::Scale) scale = value;
-            }
-            toModel[index] = node.parent < 0 ? Matrix4(1.f) : toModel[node.parent] * Compose(position, rotation, scale);
-            if (!node.mesh) continue;
-            std::vector<Matrix4>& places = measuredPlaces[index];
-            const auto same = [&](const Matrix4& place) {
-                return std::memcmp(&place, &toModel[index], sizeof(Matrix4)) == 0;
-            };
-            if (std::ranges::any_of(places, same)) continue;
-            places.push_back(toModel[index]);
-
-            points.clear();
-            for (const Vector3 vertex : node.mesh->Vertices()) points.push_back(TransformPoint(toModel[index], vertex));
-            for (int subMesh = 0; subMesh < node.mesh->SubMeshCount(); ++subMesh) {
-                const std::vector<int>& triangles = node.mesh->Triangles(subMesh);
-                for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-                    const Vector3 &a = points[triangles[i]], &b = points[triangles[i + 1]],
-                                  &c = points[triangles[i + 2]];
-                    measureEdge(a, b);
-                    measureEdge(b, c);
-                    measureEdge(c, a);
-                }
-            }
-        }
-    };
-    measure(nullptr, 0.f);
-    for (const auto& clip : model.clips) {
-        for (int sample = 0; sample <= samplesPerClip; ++sample)
-            measure(clip.get(), clip->length * sample / samplesPerClip);
-    }
-    return measured[&model] = reach;
+/// Measured once a run for each model: the kinds share their meshes, and a pool that grows builds its template again.
+const std::vector<float>& BodyReach(const Model& model) {
+    static RunLocal<std::map<const Model*, std::vector<float>>> measured;
+    auto [known, isNew] = measured->try_emplace(&model);
+    if (isNew) known->second = MeasureBodyReach(model);
+    return known->second;
 }
 
 /// A box for arrows around what a node of the model draws. The body's reaches down to the feet.

@@ -241,5 +241,23 @@ TEST_F(AnimatorTest, TurnsFollowTheirKeysThroughHoldsAndCuts) {
     EXPECT_THAT(arm->Forward(), IsNear(Euler(0, 90, 0) * Axis::forward, 1e-5f));
 }
 
+TEST_F(AnimatorTest, APoseTurnsByTheSameBitsAsEulerAlsoAboutAxesThatStandStill) {
+    // Zeros of either sign, and an angle so small that its half turn is zero, beside ordinary turns.
+    const Vector3 cases[] = {{0, 0, 0},      {-0.f, 0, 0},      {0, -0.f, 35},  {-0.f, -0.f, -0.f},
+                             {90, 0, 0},     {0, -45, 0},       {0, 0, 180},    {1e-43f, 0, -0.f},
+                             {720, 0, -0.f}, {12.5f, 270, -90}, {-3e-5f, 0, 0}, {0, 1e-38f, 400}};
+    auto turning = std::make_shared<AnimatorController>();
+    turning->AddState("Away", AnimationClip().Rotation("Arm", {{0.f, {11, 22, 33}}}));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        turning->AddState(std::to_string(i), AnimationClip().Rotation("Arm", {{0.f, cases[i]}}));
+    animator->SetController(turning);
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        animator->Play("Away");
+        animator->Play(std::to_string(i));
+        EXPECT_EQ(Bits(arm->LocalRotation()), Bits(glm::normalize(Euler(cases[i])))) << "case " << i;
+    }
+}
+
 }  // namespace
 }  // namespace Engine

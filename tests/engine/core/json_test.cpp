@@ -33,5 +33,19 @@ TEST(Json, TextsThatNestTooDeeplyAreRefusedWithoutExhaustingTheStack) {
     }
 }
 
+TEST(Json, ATextThatIsNeitherJsonNorShallowIsRefusedForItsDepth) {
+    for (const std::string& text :
+         {"[1,," + Nested(maxJsonDepth + 1), "x" + Nested(maxJsonDepth + 1), Nested(maxJsonDepth + 1) + "x"}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        EXPECT_TRUE(ParseJson(text, false).is_discarded());
+        try {
+            (void)ParseJson(text);
+            ADD_FAILURE() << "read";
+        } catch (const std::exception& error) {
+            EXPECT_STREQ(error.what(), "the JSON text nests too deeply");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine

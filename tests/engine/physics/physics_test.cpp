@@ -286,6 +286,73 @@ TEST_F(PhysicsTest, AColliderThatCreepsMeetsATriggerSwitchedOnBesideIt) {
     for (const auto& [x, events] : steps) EXPECT_THAT(creepTo(x), testing::ElementsAreArray(events)) << x;
 }
 
+TEST_F(PhysicsTest, ACreepingColliderSeesEachChangeOfATriggerBesideItWhileOthersChangeFarAway) {
+    struct Diary : Component, TriggerListener {
+        void OnTriggerEnter(Collider& other) override {
+            entries->push_back(object->name + " meets " + other.object->name);
+        }
+        void OnTriggerExit(Collider&) override { entries->push_back(object->name + " leaves"); }
+        std::vector<std::string>* entries = nullptr;
+    };
+    struct Case {
+        std::string_view name;
+        Vector3 zoneAt;
+        int zoneLayer;
+        bool zoneOn;
+        std::function<void(BoxCollider& zone)> change;
+        std::vector<std::string> entries;
+    };
+    const std::vector<std::string> met = {"Box meets Zone", "Zone meets Box"}, left = {"Box leaves", "Zone leaves"};
+    const Case cases[] = {
+        {"switched on", {1, 0, 0}, 0, false, [](BoxCollider& zone) { zone.SetEnabled(true); }, met},
+        {"moved in",
+         {20, 0, 0},
+         0,
+         true,
+         [](BoxCollider& zone) {
+             zone.transform->SetPosition({1, 0, 0});
+         },
+         met},
+        {"given a layer that meets the box",
+         {1, 0, 0},
+         Layers::Number("UI"),
+         true,
+         [](BoxCollider& zone) { zone.object->SetLayer(0); },
+         met},
+        {"switched off", {1, 0, 0}, 0, true, [](BoxCollider& zone) { zone.SetEnabled(false); }, left},
+        {"made solid", {1, 0, 0}, 0, true, [](BoxCollider& zone) { zone.SetTrigger(false); }, left},
+        {"destroyed", {1, 0, 0}, 0, true, [](BoxCollider& zone) { zone.object->DestroyNow(); }, {}},
+    };
+    for (const Case& each : cases) {
+        std::vector<std::string> entries;
+        BoxCollider &box = Make("Box", {}), &far = Make("Far", {50, 0, 0});
+        BoxCollider& zone = Make("Zone", each.zoneAt, each.zoneLayer);
+        const Ref<SceneObject> zoneObject = zone.object;
+        for (BoxCollider* trigger : {&zone, &far}) trigger->SetTrigger(true);
+        zone.SetEnabled(each.zoneOn);
+        for (SceneObject* object : {box.object, zone.object}) object->AddComponent<Diary>().entries = &entries;
+        // The box creeps within what it found around itself, and far away a trigger moves on every step.
+        int step = 0;
+        const auto creep = [&] {
+            ++step;
+            box.transform->SetPosition({0.01f * step, 0, 0});
+            far.transform->SetPosition({50.f + step, 0, 0});
+        };
+        while (step < 3) {
+            creep();
+            RunFrames();
+        }
+        entries.clear();
+        creep();
+        each.change(zone);
+        RunFrames();
+        EXPECT_EQ(entries, each.entries) << each.name;
+        for (SceneObject* object : {box.object, far.object, zoneObject.Get()}) {
+            if (object) object->DestroyNow();
+        }
+    }
+}
+
 TEST_F(PhysicsTest, AListenerMayDestroyWhatIsStillToBeReported) {
     struct Eater : Component, TriggerListener {
         void OnTriggerEnter(Collider&) override {

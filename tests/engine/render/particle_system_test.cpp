@@ -53,5 +53,35 @@ TEST_F(Particles, SimulatingByHandLeavesTheFamilyPaused) {
     EXPECT_FALSE(rain.IsPlaying() || mist.IsPlaying());
 }
 
+TEST_F(Particles, MoveFromTheStepOfTheirBirthAndDieInAnObstacleWithoutReordering) {
+    frameTime = 1.f / 16;
+    SceneObject& object = SceneObject::Create("Sparks");
+    auto& sparks = object.AddComponent<ParticleSystem>();
+    sparks.loop = false;
+    sparks.rate = 0;
+    sparks.burst = 1;
+    sparks.shape = EmitterShape::Box;
+    sparks.boxSize = Vector3(0.f);
+    sparks.direction = Axis::right;
+    sparks.lifetime = 10;
+    sparks.isObstacle = [](Vector3 position) { return position.x > 0.5f; };
+    const auto xs = [&] {
+        std::vector<float> found;
+        for (const Particle& particle : sparks.Particles()) found.push_back(particle.position.x);
+        return found;
+    };
+
+    RunFrames(1);
+    EXPECT_THAT(xs(), testing::ElementsAre(1.f / 16));
+    sparks.Emit(1);
+    RunFrames(2);
+    sparks.Emit(1);
+    RunFrames(6);
+    EXPECT_THAT(xs(), testing::ElementsAre(9.f / 16, 8.f / 16, 6.f / 16));
+    // The first is now beyond the wall, and goes; the others keep their order and move on.
+    RunFrames(1);
+    EXPECT_THAT(xs(), testing::ElementsAre(9.f / 16, 7.f / 16));
+}
+
 }  // namespace
 }  // namespace Engine

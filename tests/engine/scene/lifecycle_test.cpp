@@ -177,6 +177,46 @@ TEST_F(Lifecycle, MovesReachTheWatchersBelowAndTheWorldPoseFollowsEveryParent) {
     EXPECT_EQ(leaf.GetComponent<MoveCounter>()->moves, 1);
 }
 
+/// Writes the name of its object into a trace at each move that it hears of.
+class MoveWitness : public Component {
+public:
+    explicit MoveWitness(Trace* trace) : trace(*trace) { WatchTransform(); }
+    void OnTransformChanged() override { trace.push_back(object->name); }
+
+    Trace& trace;
+};
+
+TEST_F(Lifecycle, MovesReachTheWatchersInTheOrderOfTheHierarchyAsItChanges) {
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject &a = root.AddChild("a"), &b = root.AddChild("b");
+    SceneObject &a1 = a.AddChild("a1"), &b1 = b.AddChild("b1");
+    for (SceneObject* watched : {&root, &a1, &b}) watched->AddComponent<MoveWitness>(&trace);
+    Vector3 place(0.f);
+    const auto moveRoot = [&] {
+        root.transform->SetLocalPosition(place += Axis::right);
+        return Take();
+    };
+    EXPECT_THAT(moveRoot(), ElementsAre("root", "a1", "b"));
+    EXPECT_THAT(moveRoot(), ElementsAre("root", "a1", "b"));
+
+    b.transform->SetSiblingIndex(0);
+    EXPECT_THAT(moveRoot(), ElementsAre("root", "b", "a1"));
+    a.AddComponent<MoveWitness>(&trace);
+    EXPECT_THAT(moveRoot(), ElementsAre("root", "b", "a", "a1"));
+    b1.AddComponent<MoveWitness>(&trace);
+    a.transform->SetLocalPosition(Axis::up);
+    EXPECT_THAT(Take(), ElementsAre("a", "a1"));
+    EXPECT_THAT(moveRoot(), ElementsAre("root", "b", "b1", "a", "a1"));
+
+    a1.transform->SetParent(b.transform);
+    Take();
+    EXPECT_THAT(moveRoot(), ElementsAre("root", "b", "b1", "a1", "a"));
+    b1.GetComponent<MoveWitness>()->Destroy();
+    a.DestroyNow();
+    RunFrames();
+    EXPECT_THAT(moveRoot(), ElementsAre("root", "b", "a1"));
+}
+
 TEST_F(Lifecycle, TweensOutliveDeactivationAndCancelledOnesNeverComplete) {
     SceneObject& object = SceneObject::Create("mover");
     Tween::MoveLocal(object, {4, 0, 0}, 1).OnComplete([&] { trace.push_back("moved"); });

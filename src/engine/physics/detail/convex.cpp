@@ -5,6 +5,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace Engine::Collide {
 namespace {
@@ -13,6 +15,8 @@ constexpr double Tolerance = 1e-6;    // Metres; gaps are closed this exactly.
 constexpr double Parallel = 1e-5;     // A path that nears a surface more slowly than this runs along it.
 constexpr double CoreContact = 1e-9;  // Cores nearer than this give no usable direction.
 constexpr int MaxAdvances = 32;
+/// Metres: far more than the gap at which a sweep stops, and than any rounding of the solvers.
+constexpr double Clear = 1e-3;
 
 /// The core of a shape, in the form that Bullet's distance and penetration solvers take.
 struct Core {
@@ -35,6 +39,71 @@ std::optional<Contact> Apart(const Core& core, const btConvexShape& other, const
     if (gap < CoreContact) return std::nullopt;
     return Contact{found.witnesses[1], between / gap, gap};
 }
+
+/// What `Closest` found for recent pairs of a shape and an obstacle, by the bits of the two. A body at rest asks the
+/// same of the ground in every step, and a body or character that tries several ways from one place asks the same
+/// within a step; the solvers' answer depends on nothing else. The physics runs on the main thread only.
+template <std::size_t Words>
+class RecentContacts {
+public:
+    using Key = std::array<double, Words>;
+
+    template <class Find>
+    Contact Get(const Key& key, Find find) {
+        std::uint64_t hash = 0;
+        for (const double word : key) hash = (hash ^ std::bit_cast<std::uint64_t>(word)) * 0x9E3779B97F4A7C15u;
+        hash ^= hash >> 29;
+        Entry& entry = entries[hash % Size];
+        if (!entry.isUsed || entry.hash != hash || !SameBits(entry.key, key)) {
+            entry.isUsed = true;
+            entry.hash = hash;
+            entry.key = key;
+            entry.contact = find();
+        }
+        return entry.contact;
+    }
+
+private:
+    static bool SameBits(const Key& a, const Key& b) {
+        for (std::size_t i = 0; i < Words; ++i) {
+            if (std::bit_cast<std::uint64_t>(a[i]) != std::bit_cast<std::uint64_t>(b[i])) return false;
+        }
+        return true;
+    }
+
+    static constexpr std::size_t Size = 1024;  // Enough for the pairs of a few dozen bodies over a step.
+    struct Entry {
+        bool isUsed;
+        std::uint64_t hash;
+        Key key;
+        Contact contact;
+    };
+    std::array<Entry, Size> entries{};
+};
+
+/// A shape's fields in the order of its key.
+template <std::size_t Words>
+std::size_t Append(std::array<double, Words>& key, std::size_t at, const btVector3& v) {
+    key[at] = v.x();
+    key[at + 1] = v.y();
+    key[at + 2] = v.z();
+    return at + 3;
+}
+
+template <std::size_t Words>
+std::size_t Append(std::array<double, Words>& key, std::size_t at, const Convex& shape) {
+    at = Append(key, Append(key, at, shape.center), shape.half);
+    key[at++] = shape.radius;
+    for (int row = 0; row < 3; ++row) at = Append(key, at, shape.basis[row]);
+    return at;
+}
+
+constexpr std::size_t ConvexWords = 16;
+RecentContacts<2 * ConvexWords> recentWithConvex;
+RecentContacts<ConvexWords + 12> recentWithTriangles;
+
+Contact FindClosest(const Convex& shape, const Convex& obstacle);
+Contact FindClosest(const Convex& shape, const Triangle& obstacle);
 
 /// Conservative advancement: a convex obstacle lies wholly behind the plane through its closest point, so the shape can
 /// always go as far as that plane.
@@ -71,6 +140,13 @@ bool Extent::Contains(const Extent& other) const {
     return true;
 }
 
+double Extent::Gap(const Extent& other) const {
+    double gap = -BT_LARGE_FLOAT;
+    for (int axis = 0; axis < 3; ++axis)
+        gap = std::max({gap, other.min[axis] - max[axis], min[axis] - other.max[axis]});
+    return gap;
+}
+
 Convex Convex::Capsule(const btVector3& a, const btVector3& b, double radius) {
     const double length = a.distance(b);
     Convex capsule{(a + b) / 2, Up * length / 2, radius};
@@ -91,6 +167,22 @@ Extent Convex::Bounds() const {
 }
 
 Contact Closest(const Convex& shape, const Convex& obstacle) {
+    decltype(recentWithConvex)::Key key;
+    Append(key, Append(key, 0, shape), obstacle);
+    return recentWithConvex.Get(key, [&] { return FindClosest(shape, obstacle); });
+}
+
+Contact Closest(const Convex& shape, const Triangle& obstacle) {
+    decltype(recentWithTriangles)::Key key;
+    std::size_t at = Append(key, 0, shape);
+    for (const btVector3& corner : obstacle.corners) at = Append(key, at, corner);
+    Append(key, at, obstacle.normal);
+    return recentWithTriangles.Get(key, [&] { return FindClosest(shape, obstacle); });
+}
+
+namespace {
+
+Contact FindClosest(const Convex& shape, const Convex& obstacle) {
     const Core core(shape), other(obstacle);
     const btVector3 guess = (shape.center - obstacle.center) * shape.basis;
     std::optional<Contact> contact = Apart(core, other.box, other.place, guess);
@@ -109,7 +201,7 @@ Contact Closest(const Convex& shape, const Convex& obstacle) {
     return *contact;
 }
 
-Contact Closest(const Convex& shape, const Triangle& obstacle) {
+Contact FindClosest(const Convex& shape, const Triangle& obstacle) {
     btTriangleShape triangle(obstacle.corners[0], obstacle.corners[1], obstacle.corners[2]);
     std::optional<Contact> contact =
         Apart(Core(shape), triangle, btTransform::getIdentity(), obstacle.normal * shape.basis);
@@ -121,9 +213,9 @@ Contact Closest(const Convex& shape, const Triangle& obstacle) {
     return *contact;
 }
 
+}  // namespace
+
 bool RayMayMeet(const btVector3& from, const Path& path, const Convex& obstacle) {
-    // Metres: far more than the gap at which a sweep stops, and than any rounding of the solvers.
-    constexpr double Clear = 1e-3;
     const btVector3 start = (from - obstacle.center) * obstacle.basis, direction = path.direction * obstacle.basis;
     bool isInside = true;
     double enter = 0, leave = path.length;
@@ -142,8 +234,20 @@ bool RayMayMeet(const btVector3& from, const Path& path, const Convex& obstacle)
     return !isInside;
 }
 
+bool IsSurelyBeyond(const Convex& shape, const Convex& obstacle, double range) {
+    // The closest points lie in the two shapes, so the gap that the solvers measure is never less than that of the
+    // bounds.
+    return shape.Bounds().Gap(obstacle.Bounds()) >= range + Clear;
+}
+
 std::optional<Impact> Sweep(const Convex& shape, const Path& path, const Convex& obstacle, double clearance,
                             Overlapped overlapped) {
+    // Of the many bodies near a path most are too far from it to be met, which their bounds show. No gap measured on
+    // the way is less than that of the bounds, so each advance goes at least that far, and the path ends before the
+    // advances run out.
+    const double apart = shape.Bounds().Swept(path.direction * path.length).Gap(obstacle.Bounds()) - clearance - Clear;
+    if (apart > 0 && apart * MaxAdvances >= path.length) return std::nullopt;
+
     const Contact start = Closest(shape, obstacle);
     if (start.gap <= 0 && overlapped == Overlapped::Skip) return std::nullopt;
     return Advance(shape, path, obstacle, clearance, start);

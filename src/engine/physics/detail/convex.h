@@ -34,6 +34,9 @@ struct Extent {
     /// All that the box covers on its way.
     Extent Swept(const btVector3& by) const;
     bool Contains(const Extent& other) const;
+    /// A lower bound of the distance between the two boxes: their distance along the axis that parts them most. It is
+    /// not positive when they overlap.
+    double Gap(const Extent& other) const;
 };
 
 /// A box with a rounded rim. Points, spheres, capsules and plain boxes are all of this one kind.
@@ -87,6 +90,8 @@ Contact Closest(const Convex& shape, const Triangle& obstacle);
 /// False when a ray surely meets nothing of the obstacle: it passes clear of the box around the obstacle, or it starts
 /// deep inside the obstacle's core, which a sweep that skips overlaps ignores. True when it may meet it.
 bool RayMayMeet(const btVector3& from, const Path& path, const Convex& obstacle);
+/// True when the gap between two shapes surely measures `range` or more, as their bounds show.
+bool IsSurelyBeyond(const Convex& shape, const Convex& obstacle, double range);
 
 /// What a sweep makes of an obstacle that the shape overlaps from the start.
 enum class Overlapped { Skip, Block };

@@ -53,6 +53,7 @@ std::optional<Impact> Proxy::Raycast(const btVector3& from, const Path& path) co
 std::optional<Contact> Proxy::Overlap(const Convex& shape) const {
     constexpr double Touching = 1e-6;
     if (!mesh) {
+        if (IsSurelyBeyond(shape, convex, Touching)) return std::nullopt;
         const Contact contact = Closest(shape, convex);
         return contact.gap < Touching ? std::optional(contact) : std::nullopt;
     }

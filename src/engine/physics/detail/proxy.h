@@ -41,6 +41,7 @@ struct Proxy {
     template <class Visit>
     void ForEachContact(const Convex& shape, double range, Visit visit, const Proxy* asker = nullptr) const {
         if (!mesh) {
+            if (IsSurelyBeyond(shape, convex, range)) return;
             if (const Contact contact = Closest(shape, convex); contact.gap < range) visit(contact, true);
             return;
         }
@@ -77,13 +78,15 @@ struct Proxy {
         btDbvtVolume volume;
         Proxy* proxy;
     };
-    /// The triggers that a search of a box around the collider found while the tree of triggers stood as it did in
-    /// `version`, in the order of the search. Any trigger that the collider reaches is among them.
+    /// The triggers that a search of a box around the collider found, in the order of the search, while the tree of
+    /// triggers stood as it did in `epoch`. Those of the world's later changes to the tree that have been checked and
+    /// found not to reach into the box are counted in `checked`. Any trigger that the collider reaches is among them.
     struct NearTriggers {
         std::vector<Found> found;
         Extent box{Zero, Zero};
         int layers = 0;
-        std::uint64_t version = 0;
+        std::uint64_t epoch = 0;
+        std::size_t checked = 0;
     } nearTriggers;
     /// The solid colliders that a search of a box around the collider found, in the order of the search, while the
     /// tree of solids stood as it did in `epoch`. Those of the world's later changes to the tree that have been checked

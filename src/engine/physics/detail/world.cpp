@@ -49,12 +49,6 @@ World::World() {
     }
 }
 
-void World::ProxySet::Add(Proxy& proxy) {
-    if (proxy.*slot >= 0) return;
-    proxy.*slot = static_cast<int>(items.size());
-    items.push_back(&proxy);
-}
-
 void World::ProxySet::Remove(Proxy& proxy) {
     if (proxy.*slot < 0) return;
     items[proxy.*slot] = items.back();
@@ -79,13 +73,9 @@ void World::Remove(Proxy& proxy) {
     changed.Remove(proxy);
     Attach(proxy, nullptr);
     if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree);
-    if (proxy.tree == &triggers) ++triggersVersion;
+    if (proxy.tree == &triggers) triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree);
     if (proxy.tree) proxy.tree->remove(proxy.leaf);
     proxy.tree = nullptr;
-}
-
-void World::Invalidate(Proxy& proxy) {
-    if (proxy.isOn) stale.Add(proxy);
 }
 
 void World::Place(Proxy& proxy) {
@@ -119,16 +109,25 @@ void World::Refresh() {
     if (insertions < insertionsBefore) solidChanges.Restart();
 }
 
-void World::SolidChanges::Note(const btDbvtVolume& volume, int layer) {
+void World::TreeChanges::Note(const btDbvtVolume& volume, int layer) {
     // Checking a long list costs more than searching again.
     constexpr std::size_t Most = 1024;
     if (boxes.size() == Most) Restart();
     boxes.emplace_back(volume, Layers::Mask(layer));
 }
 
-void World::SolidChanges::Restart() {
+void World::TreeChanges::Restart() {
     ++epoch;
     boxes.clear();
+}
+
+bool World::TreeChanges::Reach(std::size_t& checked, const Extent& box, int layers) const {
+    const btDbvtVolume volume = btDbvtVolume::FromMM(box.min, box.max);
+    for (; checked < boxes.size(); ++checked) {
+        const auto& [changed, mask] = boxes[checked];
+        if ((mask & layers) && Intersect(changed, volume)) return true;
+    }
+    return false;
 }
 
 World::LeafBefore::LeafBefore(const Proxy& proxy)
@@ -144,17 +143,14 @@ void World::NoteMove(const LeafBefore& before, const Proxy& proxy) {
         return;
     }
     if (before.tree == &solids) solidChanges.Note(before.volume, before.layer);
+    if (before.tree == &triggers) triggerChanges.Note(before.volume, before.layer);
     if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+    if (proxy.tree == &triggers) triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree);
 }
 
 bool World::StillHolds(Proxy::NearSolids& near, const Extent& box, int layers) const {
-    if (near.epoch != solidChanges.epoch || near.layers != layers || !near.box.Contains(box)) return false;
-    const btDbvtVolume volume = btDbvtVolume::FromMM(near.box.min, near.box.max);
-    for (; near.checked < solidChanges.boxes.size(); ++near.checked) {
-        const auto& [changed, mask] = solidChanges.boxes[near.checked];
-        if ((mask & layers) && Intersect(changed, volume)) return false;
-    }
-    return true;
+    return near.epoch == solidChanges.epoch && near.layers == layers && near.box.Contains(box) &&
+           !solidChanges.Reach(near.checked, near.box, layers);
 }
 
 bool World::StaysInLeaf(const Proxy& proxy) const {
@@ -165,15 +161,12 @@ bool World::StaysInLeaf(const Proxy& proxy) const {
 void World::PutInTree(Proxy& proxy) {
     btDbvt& tree = proxy.isTrigger ? triggers : solids;
     btDbvtVolume volume = btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max);
-    const bool layerChanged = std::exchange(proxy.layerInTree, proxy.Layer()) != proxy.Layer();
+    proxy.layerInTree = proxy.Layer();
     if (proxy.tree == &tree) {
         // A leaf that moves within its slack leaves the tree as it was.
-        if (tree.update(proxy.leaf, volume, LeafSlack) || layerChanged) {
-            if (&tree == &triggers) ++triggersVersion;
-        }
+        tree.update(proxy.leaf, volume, LeafSlack);
         return;
     }
-    if (proxy.tree == &triggers || &tree == &triggers) ++triggersVersion;
     if (proxy.tree) proxy.tree->remove(proxy.leaf);
     proxy.tree = &tree;
     proxy.leaf = tree.insert(volume, &proxy);

@@ -28,7 +28,9 @@ public:
     void Add(Proxy& proxy);
     void Remove(Proxy& proxy);
     /// Notes that a collider's shape, place or kind has changed.
-    void Invalidate(Proxy& proxy);
+    void Invalidate(Proxy& proxy) {
+        if (proxy.isOn) stale.Add(proxy);
+    }
     /// Brings the trees up to date. Everything that reads proxies calls this first.
     void Refresh();
 
@@ -99,7 +101,11 @@ public:
 private:
     /// A set of proxies that each know their place in it.
     struct ProxySet {
-        void Add(Proxy& proxy);
+        void Add(Proxy& proxy) {
+            if (proxy.*slot >= 0) return;
+            proxy.*slot = static_cast<int>(items.size());
+            items.push_back(&proxy);
+        }
         void Remove(Proxy& proxy);
         void Clear();
 
@@ -142,17 +148,19 @@ private:
     }
 
     /// Does what searching the tree of triggers for a proxy's bounds does, in the same order. A collider that moves a
-    /// little among triggers that stand still picks them from those that it found before.
+    /// little among triggers that stand still, or change elsewhere, picks them from those that it found before.
     template <class Visit>
     void SearchTriggers(Proxy& proxy, int layers, Visit& visit) const {
         if (layers == 0 || !triggers.m_root) return;
         Proxy::NearTriggers& near = proxy.nearTriggers;
-        if (near.version != triggersVersion || near.layers != layers || !near.box.Contains(proxy.bounds)) {
+        if (near.epoch != triggerChanges.epoch || near.layers != layers || !near.box.Contains(proxy.bounds) ||
+            triggerChanges.Reach(near.checked, near.box, layers)) {
             constexpr double Slack = 0.25;  // Metres; creatures move less than this in a step.
             near.found.clear();
             near.box = proxy.bounds.Grown(Slack);
             near.layers = layers;
-            near.version = triggersVersion;
+            near.epoch = triggerChanges.epoch;
+            near.checked = triggerChanges.boxes.size();
             const auto remember = [&](Proxy& trigger) { near.found.push_back({trigger.leaf->volume, &trigger}); };
             Search(triggers, near.box, layers, remember);
         }
@@ -163,13 +171,16 @@ private:
         }
     }
 
-    /// The leaves that entered, left or moved in the tree of solids since it was last built anew, with their layers as
-    /// masks. Removing or putting back one leaf keeps the others in their order, so what a search found still holds,
-    /// in its order, for as long as none of these reach into its box and layers.
-    struct SolidChanges {
+    /// The leaves that entered, left or moved in a tree since the list was last restarted, with their layers as masks;
+    /// building the tree anew restarts it. Removing or putting back one leaf keeps the others in their order, so what
+    /// a search found still holds, in its order, for as long as none of these reach into its box and layers.
+    struct TreeChanges {
         void Note(const btDbvtVolume& volume, int layer);
         /// Drops all that searches found.
         void Restart();
+        /// Whether one of the changes from the `checked`-th on reaches into a box and layers. Those before it that do
+        /// not are counted in `checked`.
+        bool Reach(std::size_t& checked, const Extent& box, int layers) const;
 
         std::uint64_t epoch = 1;
         std::vector<std::pair<btDbvtVolume, int>> boxes;
@@ -195,10 +206,9 @@ private:
     Body* BodyAbove(Proxy& proxy) const;
 
     btDbvt solids, triggers;
-    TreeBalancer balancer;              ///< Of `solids`.
-    int insertions = 0;                 ///< Into `solids` since it was last balanced.
-    std::uint64_t triggersVersion = 1;  ///< Rises with every change to `triggers` or to the layers in it.
-    SolidChanges solidChanges;
+    TreeBalancer balancer;  ///< Of `solids`.
+    int insertions = 0;     ///< Into `solids` since it was last balanced.
+    TreeChanges solidChanges, triggerChanges;
     ProxySet stale{&Proxy::staleSlot};      ///< Not yet in their new place.
     ProxySet changed{&Proxy::changedSlot};  ///< To be tested for trigger pairs in the next step.
     std::vector<Body*> bodies;
