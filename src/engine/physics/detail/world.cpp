@@ -73,7 +73,10 @@ void World::Remove(Proxy& proxy) {
     changed.Remove(proxy);
     Attach(proxy, nullptr);
     if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree);
-    if (proxy.tree == &triggers) triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+    if (proxy.tree == &triggers) {
+        triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+        triggerGrid.Take(proxy);
+    }
     if (proxy.tree) proxy.tree->remove(proxy.leaf);
     proxy.tree = nullptr;
 }
@@ -136,7 +139,7 @@ World::LeafBefore::LeafBefore(const Proxy& proxy)
       volume(proxy.tree ? proxy.leaf->volume : btDbvtVolume::FromMM(Zero, Zero)),
       layer(proxy.layerInTree) {}
 
-void World::NoteMove(const LeafBefore& before, const Proxy& proxy) {
+void World::NoteMove(const LeafBefore& before, Proxy& proxy) {
     if (before.tree == proxy.tree && before.leaf == proxy.leaf && before.layer == proxy.layerInTree &&
         (!proxy.tree ||
          (before.volume.Mins() == proxy.leaf->volume.Mins() && before.volume.Maxs() == proxy.leaf->volume.Maxs()))) {
@@ -145,7 +148,12 @@ void World::NoteMove(const LeafBefore& before, const Proxy& proxy) {
     if (before.tree == &solids) solidChanges.Note(before.volume, before.layer);
     if (before.tree == &triggers) triggerChanges.Note(before.volume, before.layer);
     if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree);
-    if (proxy.tree == &triggers) triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+    if (proxy.tree == &triggers) {
+        triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+        triggerGrid.Put(proxy, proxy.leaf->volume);
+    } else if (before.tree == &triggers) {
+        triggerGrid.Take(proxy);
+    }
 }
 
 bool World::StillHolds(Proxy::NearSolids& near, const Extent& box, int layers) const {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/detail/leaf_grid.h"
 #include "engine/physics/detail/proxy.h"
 #include "engine/physics/detail/reports.h"
 #include "engine/physics/detail/tree_balancer.h"
@@ -162,7 +163,12 @@ private:
             near.epoch = triggerChanges.epoch;
             near.checked = triggerChanges.boxes.size();
             const auto remember = [&](Proxy& trigger) { near.found.push_back({trigger.leaf->volume, &trigger}); };
-            Search(triggers, near.box, layers, remember);
+            Proxy* only = nullptr;
+            if (!triggerGrid.FindAtMostOne(btDbvtVolume::FromMM(near.box.min, near.box.max), layers, only)) {
+                Search(triggers, near.box, layers, remember);
+            } else if (only) {
+                remember(*only);
+            }
         }
         // A leaf that reaches into the bounds also reaches into the larger box, and so do all the nodes above it.
         const btDbvtVolume volume = btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max);
@@ -198,7 +204,7 @@ private:
 
     /// Whether what a search around a collider found still holds for a box and layers, as far as it checked.
     bool StillHolds(Proxy::NearSolids& near, const Extent& box, int layers) const;
-    void NoteMove(const LeafBefore& before, const Proxy& proxy);
+    void NoteMove(const LeafBefore& before, Proxy& proxy);
     /// Whether a placed collider still lies within its leaf, in the tree and with the layer that it had.
     bool StaysInLeaf(const Proxy& proxy) const;
     void PutInTree(Proxy& proxy);
@@ -209,6 +215,7 @@ private:
     TreeBalancer balancer;  ///< Of `solids`.
     int insertions = 0;     ///< Into `solids` since it was last balanced.
     TreeChanges solidChanges, triggerChanges;
+    LeafGrid triggerGrid;
     ProxySet stale{&Proxy::staleSlot};      ///< Not yet in their new place.
     ProxySet changed{&Proxy::changedSlot};  ///< To be tested for trigger pairs in the next step.
     std::vector<Body*> bodies;
