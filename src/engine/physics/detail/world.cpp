@@ -227,10 +227,6 @@ void World::Step(double seconds) {
     reports.Deliver();
 }
 
-bool World::Interact(const Proxy& a, const Proxy& b) const {
-    return (layerMatrix[a.Layer()] & Layers::Mask(b.Layer())) && a.object != b.object && (!a.body || a.body != b.body);
-}
-
 std::span<const World::Candidate> World::Along(const Convex& shape, const Path& path, QueryFilter filter) {
     struct Collector : btDbvt::ICollide {
         using btDbvt::ICollide::Process;

@@ -42,7 +42,10 @@ public:
     void Step(double seconds);
 
     /// Whether two colliders stop or trigger each other.
-    bool Interact(const Proxy& a, const Proxy& b) const;
+    bool Interact(const Proxy& a, const Proxy& b) const {
+        return (layerMatrix[a.Layer()] & Layers::Mask(b.Layer())) && a.object != b.object &&
+               (!a.body || a.body != b.body);
+    }
 
     /// Calls `visit` with each collider that passes the filter and whose bounds reach into a box.
     template <class Visit>
