@@ -42,7 +42,10 @@ public:
     void Step(double seconds);
 
     /// Whether two colliders stop or trigger each other.
-    bool Interact(const Proxy& a, const Proxy& b) const;
+    bool Interact(const Proxy& a, const Proxy& b) const {
+        return (layerMatrix[a.Layer()] & Layers::Mask(b.Layer())) && a.object != b.object &&
+               (!a.body || a.body != b.body);
+    }
 
     /// Calls `visit` with each collider that passes the filter and whose bounds reach into a box.
     template <class Visit>
@@ -209,7 +212,11 @@ private:
     bool StaysInLeaf(const Proxy& proxy) const;
     void PutInTree(Proxy& proxy);
     void Attach(Proxy& proxy, Body* body);
-    Body* BodyAbove(Proxy& proxy) const;
+    Body* BodyAbove(Proxy& proxy) const {
+        // Most colliders that are placed again have only moved: the walk up the hierarchy is done once.
+        return proxy.bodyAboveVersion == bodiesVersion ? proxy.bodyAbove : FindBodyAbove(proxy);
+    }
+    Body* FindBodyAbove(Proxy& proxy) const;
 
     btDbvt solids, triggers;
     TreeBalancer balancer;  ///< Of `solids`.
