@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
 #include "bake/image/image.h"
 #include "bake/model/model_format.h"
@@ -134,6 +136,32 @@ model Wood
 )");
     ASSERT_EQ(files.size(), 1u);
     EXPECT_TRUE(files.contains("Wood.json"));
+}
+
+// Whole numbers are a third of a model's numbers, and a fraction takes the reader several times as long.
+TEST(ModelFormat, WholeNumbersAreWrittenWithoutAPoint) {
+    const auto baked = nlohmann::json::parse(BakeText(BakeModels, "a.model", R"(
+model Crane
+  box 1,2,1 #808080 base
+  node Arm at=0,2,0 rot=0,90,0
+    box 0.2,0.2,3 #ffcc00 axis=z base
+  clip Lift 2
+    key Arm rx 0:0 0.5:-90
+)")
+                                                 .at("Crane.json"));
+    int whole = 0, fractions = 0;
+    const auto count = [&](const auto& self, const nlohmann::json& value) -> void {
+        if (value.is_number_float()) {
+            EXPECT_NE(value.get<double>(), std::trunc(value.get<double>()));
+            ++fractions;
+        }
+        whole += value.is_number_integer();
+        if (value.is_structured())
+            for (const auto& item : value) self(self, item);
+    };
+    count(count, baked);
+    EXPECT_GT(whole, 100);
+    EXPECT_GT(fractions, 10);
 }
 
 TEST(ModelFormat, MistakesNameTheirLine) {

@@ -78,7 +78,10 @@ std::vector<Gpu::Facing> GroupByFacing(std::span<const Vector3> vertices, std::v
     std::array<std::size_t, normals.size()> next = starts;
     for (std::size_t t = 0; t < triangles; ++t) {
         std::size_t& at = next[groupOf[t]];
-        std::copy_n(&indices[3 * t], 3, &sorted[at]);
+        // One by one: a copy of three would be a call.
+        sorted[at] = indices[3 * t];
+        sorted[at + 1] = indices[3 * t + 1];
+        sorted[at + 2] = indices[3 * t + 2];
         at += 3;
     }
     std::vector<Gpu::Facing> facings;
@@ -240,14 +243,16 @@ Gpu::MeshObject& Mesh::OnDevice() const {
     std::vector<Vector2> insetUvs(vertices.size(), Vector2(0.f));
     std::copy_n(uvs.begin(), std::min(uvs.size(), insetUvs.size()), insetUvs.begin());
     InsetUvs(insetUvs, indices);
-    // A list shorter than the vertices leaves the rest as a vertex is made. Inline, as it runs for every vertex.
+    // A list shorter than the vertices leaves the rest as a vertex is made. Inline, as it runs for every vertex; the
+    // lengths are read once, since the packed vertices might otherwise overlap them.
+    const std::size_t lightUvCount = lightUvs.size(), normalCount = normals.size(), colorCount = colors.size();
     const auto pack = [&](std::uint32_t from) __attribute__((always_inline)) {
         Gpu::Vertex vertex;
         vertex.position = vertices[from];
         vertex.uv = insetUvs[from];
-        if (from < lightUvs.size()) vertex.lightUv = lightUvs[from];
-        if (from < normals.size()) vertex.SetNormal(normals[from]);
-        if (from < colors.size()) vertex.color = Gpu::Pack(colors[from]);
+        if (from < lightUvCount) vertex.lightUv = lightUvs[from];
+        if (from < normalCount) vertex.SetNormal(normals[from]);
+        if (from < colorCount) vertex.color = Gpu::Pack(colors[from]);
         return vertex;
     };
     std::vector<Gpu::Vertex> packed;

@@ -94,9 +94,10 @@ void RenderQueue::Gather(const Camera& camera) {
     water = nullptr;
     GatherLights();
 
+    std::optional<Bounds> scratch;
     for (Renderer* renderer : RenderScene::Current().renderers) {
         if (renderer->tint.a <= 0.f) continue;
-        const std::optional<Bounds> bounds = renderer->WorldBounds();
+        const Bounds* bounds = renderer->CurrentBounds(scratch);
         if (!bounds) continue;
         const float distance = Gap(*bounds, view.position);
         if (distance > view.reach || !view.MaySee(*bounds)) continue;

@@ -77,15 +77,14 @@ private:
     template <std::size_t N>
     static void AppendFixedFan(const std::array<Engine::Vector3, N>& corners, std::vector<Engine::Vector3>& vertices,
                                std::vector<int>& triangles) {
+        // One at a time: a range insert of a few elements costs more than the elements.
         const int first = static_cast<int>(vertices.size());
-        vertices.insert(vertices.end(), corners.begin(), corners.end());
-        std::array<int, 3 * (N - 2)> fan;
+        for (const Engine::Vector3& corner : corners) vertices.push_back(corner);
         for (int last = 2; last < static_cast<int>(N); ++last) {
-            fan[3 * (last - 2)] = first;
-            fan[3 * (last - 2) + 1] = first + last - 1;
-            fan[3 * (last - 2) + 2] = first + last;
+            triangles.push_back(first);
+            triangles.push_back(first + last - 1);
+            triangles.push_back(first + last);
         }
-        triangles.insert(triangles.end(), fan.begin(), fan.end());
     }
 };
 

@@ -416,6 +416,24 @@ TEST_F(PhysicsTest, ACreatureWalksOverSeamsAlongWallsAndReportsEachTouchOnce) {
     EXPECT_THAT(otherWitness.events, ElementsAre("hit Mesh", "hit Creature"));
 }
 
+TEST_F(PhysicsTest, ATouchIsReportedOnceWhileItLastsAndAgainAfterAStepApart) {
+    BuildYard();
+    Make("Post", {4, 2.8f, 2}, chunkLayer);
+    Rigidbody& body = MakeCreature({2, 2, 2});
+    Witness& witness = body.object->AddComponent<Witness>();
+    const auto walk = [&](float stride, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            body.MovePosition(body.Position() + Vector3(stride, 0, 0));
+            RunFrames();
+        }
+        return std::exchange(witness.events, {});
+    };
+    EXPECT_THAT(walk(0, 3), ElementsAre("hit Mesh"));
+    EXPECT_THAT(walk(0.1f, 20), ElementsAre("hit Post"));
+    EXPECT_THAT(walk(-0.3f, 1), IsEmpty());
+    EXPECT_THAT(walk(0.3f, 2), ElementsAre("hit Post"));
+}
+
 TEST_F(PhysicsTest, ACreatureThatCreepsMeetsEveryChangeBesideItAtOnce) {
     BuildYard();
     TriangleList slab, gate;

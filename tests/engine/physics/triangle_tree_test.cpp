@@ -165,5 +165,39 @@ TEST(TriangleTree, IsBulletsTreeNodeForNodeAndSearchesAndRaysMeetTheSameTriangle
     }
 }
 
+TEST(TriangleMesh, SearchesNearAColliderGiveWhatSearchesOfTheWholeTreeGive) {
+    const auto bits = [](const Triangle& triangle) {
+        std::vector<double> all;
+        for (const btVector3& point : {triangle.corners[0], triangle.corners[1], triangle.corners[2], triangle.normal})
+            all.insert(all.end(), {point.x(), point.y(), point.z()});
+        return all;
+    };
+    for (const auto& [name, make] : meshes) {
+        SCOPED_TRACE(name);
+        const TriangleList list = make();
+        TriangleMesh mesh;
+        mesh.Set(list.vertices, list.indices);
+        mesh.Place(btMatrix3x3(ToBullet(Euler(0, 90, 0))), btVector3(-310.25, 7, 1204.5));
+        const Extent bounds = mesh.Bounds();
+        const btVector3 center = (bounds.min + bounds.max) / 2, reach = bounds.max - center;
+        TriangleMesh::Near near;
+        std::size_t visits = 0;
+        // A box that wanders, so that what was found near it is used again for a while and then found anew.
+        for (int i = 0; i < 200; ++i) {
+            const btVector3 middle =
+                center + reach * btVector3(Noise(i / 8, 7, 1), Noise(i / 8, 7, 2), Noise(i / 8, 7, 3)) * 2.2 -
+                reach * 1.1 + btVector3(Noise(i, 7, 4), Noise(i, 7, 5), Noise(i, 7, 6)) * 0.2;
+            const Extent box{middle - btVector3(0.4, 0.8, 0.4), middle + btVector3(0.4, 0.8, 0.4)};
+            std::vector<std::vector<double>> expected, found;
+            mesh.ForEachIn(box, [&](const Triangle& triangle) { expected.push_back(bits(triangle)); });
+            mesh.ForEachIn(
+                box, [&](const Triangle& triangle) { found.push_back(bits(triangle)); }, &near);
+            ASSERT_EQ(found, expected) << i;
+            visits += found.size();
+        }
+        EXPECT_GT(visits, 20u);
+    }
+}
+
 }  // namespace
 }  // namespace Testing

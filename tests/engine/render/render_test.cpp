@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/core/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -244,6 +246,36 @@ TEST_F(Drawing, CullingFollowsMovesOfParentsAndChangesOfMeshes) {
         each.show(card);
         EXPECT_THAT(At(), IsColor(red)) << each.change;
         parent.SetActive(false);
+    }
+}
+
+// The boxes decide what is drawn and in which order, so a renderer's own way of moving its box must give the very
+// floats of the general one.
+TEST_F(Drawing, ARenderersBoxIsItsMeshesBoxMovedToTheBit) {
+    struct Case {
+        const char* pose;
+        Vector3 position, angles, scale;
+    };
+    const Case cases[] = {
+        {"at rest", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {"far and turned", {-0.f, 3.3f, 1e4f}, {33, 71, 12}, {1, 1, 1}},
+        {"mirrored", {0.1f, -0.2f, 0.3f}, {90, 180, 270}, {-1, 2, 0.3f}},
+        {"flattened", {7, 1, -5}, {-45, 10, 200}, {0, -0.f, 1e-3f}},
+    };
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.transform->SetPositionAndRotation({1.5f, -2, 4}, Euler({10, 20, 30}));
+    parent.transform->SetLocalScale({2, 1, -1});
+    for (const Case& each : cases) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->SetVertices(std::array{Vector3(0.31f, 1.7f, -2.13f), Vector3(5.9f, 2.23f, 0.4f), Vector3(1, 9.7f, 3)});
+        mesh->SetTriangles(std::array{0, 1, 2});
+        MeshRenderer& renderer = Show(mesh, {}, Material::Unlit());
+        renderer.transform->SetParent(parent.transform, false);
+        renderer.transform->SetLocal(each.position, Euler(each.angles), each.scale);
+        const Bounds expected = renderer.mesh->GetBounds().Transformed(renderer.transform->LocalToWorld());
+        const std::optional<Bounds> bounds = renderer.WorldBounds();
+        ASSERT_TRUE(bounds);
+        EXPECT_EQ(std::memcmp(&*bounds, &expected, sizeof(Bounds)), 0) << each.pose;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "bake/model/model_format.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
@@ -18,8 +20,18 @@ double Rounded(float value) {
     return std::round(double(value) * 1e4) / 1e4 + 0.0;
 }
 
+/// A whole number goes without its point: it reads back as the same float, without the slow conversion of a fraction.
+json Written(double rounded) {
+    if (std::trunc(rounded) == rounded && std::abs(rounded) < 1e9) return static_cast<std::int64_t>(rounded);
+    return rounded;
+}
+
+json Written(float value) {
+    return Written(Rounded(value));
+}
+
 json Numbers(glm::vec3 v) {
-    return {Rounded(v.x), Rounded(v.y), Rounded(v.z)};
+    return {Written(v.x), Written(v.y), Written(v.z)};
 }
 
 json NodeJson(const Node& node) {
@@ -42,7 +54,10 @@ json NodeJson(const Node& node) {
         result["parts"].push_back(
             {{"texture", surface.texture}, {"glow", surface.glow}, {"blend", surface.blend}, {"triangles", triangles}});
     }
-    if (!numbers.empty()) result["vertices"] = numbers;
+    if (!numbers.empty()) {
+        json& written = result["vertices"] = json::array();
+        for (const double number : numbers) written.push_back(Written(number));
+    }
     return result;
 }
 
@@ -54,7 +69,7 @@ json Keys(const std::vector<Pose>& samples, int channel, float length) {
         const bool inner = i > 0 && i + 1 < samples.size();
         if (inner && glm::distance(samples[i - 1][channel] + samples[i + 1][channel], 2.f * value) < 1e-6f) continue;
         for (const float number : {length * float(i) / float(samples.size() - 1), value.x, value.y, value.z})
-            keys.push_back(Rounded(number));
+            keys.push_back(Written(number));
     }
     return keys;
 }
@@ -72,9 +87,9 @@ json ClipJson(const Clip& clip, const Model& model) {
                               {"keys", Keys(samples, channel, clip.length)}});
         }
     }
-    for (const auto& [time, name] : clip.events) events.push_back({{"time", Rounded(time)}, {"name", name}});
+    for (const auto& [time, name] : clip.events) events.push_back({{"time", Written(time)}, {"name", name}});
     return {{"name", clip.name},
-            {"length", Rounded(clip.length)},
+            {"length", Written(clip.length)},
             {"loop", clip.loop},
             {"tracks", tracks},
             {"events", events}};

@@ -40,6 +40,9 @@ std::optional<Contact> Apart(const Core& core, const btConvexShape& other, const
     return Contact{found.witnesses[1], between / gap, gap};
 }
 
+/// The fields of a shape in a key: its centre, half size, radius and basis.
+constexpr std::size_t ConvexWords = 16;
+
 /// What `Closest` found for recent pairs of a shape and an obstacle, by the bits of the two. A body at rest asks the
 /// same of the ground in every step, and a body or character that tries several ways from one place asks the same
 /// within a step; the solvers' answer depends on nothing else. The physics runs on the main thread only.
@@ -48,12 +51,16 @@ class RecentContacts {
 public:
     using Key = std::array<double, Words>;
 
+    /// `key` holds the shape's fields first and then the obstacle's, each starting with a point in it.
     template <class Find>
     Contact Get(const Key& key, Find find) {
+        // The two points tell nearly all pairs apart; the key is compared whole anyway.
         std::uint64_t hash = 0;
-        for (const double word : key) hash = (hash ^ std::bit_cast<std::uint64_t>(word)) * 0x9E3779B97F4A7C15u;
-        hash ^= hash >> 29;
-        Entry& entry = entries[hash % Size];
+        for (const std::size_t word :
+             {std::size_t{0}, std::size_t{1}, std::size_t{2}, ConvexWords, ConvexWords + 1, ConvexWords + 2})
+            hash = std::rotl(hash, 21) ^ (std::bit_cast<std::uint64_t>(key[word]) * 0x9E3779B97F4A7C15u);
+        // The top bits of the product depend on all the bits of the hash.
+        Entry& entry = entries[(hash * 0x9E3779B97F4A7C15u) >> (64 - SizeBits)];
         if (!entry.isUsed || entry.hash != hash || !SameBits(entry.key, key)) {
             entry.isUsed = true;
             entry.hash = hash;
@@ -71,14 +78,14 @@ private:
         return true;
     }
 
-    static constexpr std::size_t Size = 1024;  // Enough for the pairs of a few dozen bodies over a step.
+    static constexpr int SizeBits = 10;  // Enough for the pairs of a few dozen bodies over a step.
     struct Entry {
         bool isUsed;
         std::uint64_t hash;
         Key key;
         Contact contact;
     };
-    std::array<Entry, Size> entries{};
+    std::array<Entry, std::size_t{1} << SizeBits> entries{};
 };
 
 /// A shape's fields in the order of its key.
@@ -98,7 +105,6 @@ std::size_t Append(std::array<double, Words>& key, std::size_t at, const Convex&
     return at;
 }
 
-constexpr std::size_t ConvexWords = 16;
 RecentContacts<2 * ConvexWords> recentWithConvex;
 RecentContacts<ConvexWords + 12> recentWithTriangles;
 

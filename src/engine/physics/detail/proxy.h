@@ -7,6 +7,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/detail/convex.h"
+#include "engine/physics/detail/leaf_grid.h"
 #include "engine/physics/detail/triangle_mesh.h"
 
 namespace Engine {
@@ -72,7 +73,8 @@ struct Proxy {
     btDbvtNode* leaf = nullptr;
     int staleSlot = -1;
     int changedSlot = -1;
-    int layerInTree = 0;  ///< `layer` when it was last put in its tree.
+    int layerInTree = 0;        ///< `layer` when it was last put in its tree.
+    LeafGrid::Place gridPlace;  ///< Of a trigger's leaf.
     /// A collider that a search found, with its leaf's box, which stays as it is for as long as the finding holds.
     struct Found {
         btDbvtVolume volume;

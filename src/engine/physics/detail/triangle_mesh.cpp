@@ -76,14 +76,31 @@ const TriangleMesh::Tree& TriangleMesh::Searchable() const {
     return *tree;
 }
 
+void TriangleMesh::Collect(const Tree& found, const Extent& box, Near& near) {
+    constexpr double Slack = 0.25;  // Metres, as around a collider in the world's tree.
+    near.tree = found.id;
+    near.box = box.Grown(Slack);
+    near.leaves.clear();
+    near.normals.clear();
+    found.bvh.Collect(near.box.min, near.box.max, near.leaves);
+    std::size_t kept = 0;
+    for (const btQuantizedBvhNode& leaf : near.leaves) {
+        btVector3 corners[3];
+        const btVector3 normal = found.Normal(leaf.getTriangleIndex(), corners);
+        if (normal.fuzzyZero()) continue;
+        near.leaves[kept++] = leaf;
+        near.normals.push_back(normal.normalized());
+    }
+    near.leaves.resize(kept);
+}
+
 std::optional<Impact> TriangleMesh::Raycast(const btVector3& from, const Path& path) const {
     // Hands the ray each triangle of a leaf that it passes, as a mesh shape of Bullet's would.
     struct Leaves : btNodeOverlapCallback {
         Leaves(NearestFrontFace& ray, const TriangleMesh& triangles) : nearest(ray), mesh(triangles) {}
         void processNode(int part, int triangle) override {
-            const Vector3* corner = mesh.tree->corners.data() + 3 * static_cast<std::ptrdiff_t>(triangle);
             btVector3 corners[3];
-            for (int i = 0; i < 3; ++i) corners[i] = ToBullet(corner[i]);
+            mesh.tree->Corners(triangle, corners);
             nearest.processTriangle(corners, part, triangle);
         }
         NearestFrontFace& nearest;

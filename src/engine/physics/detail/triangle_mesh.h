@@ -52,7 +52,9 @@ public:
     struct Near {
         std::uint64_t tree = 0;  ///< The `Tree::id` of the tree that they come from.
         Extent box{Zero, Zero};
+        /// Without those of triangles that have no area, which are never visited.
         std::vector<btQuantizedBvhNode> leaves;
+        std::vector<btVector3> normals;  ///< Of the leaves' triangles, as a visit is given them.
     };
 
     /// Calls `visit` with each triangle that may reach into a box, in the order of the search tree. With `near`, it
@@ -62,23 +64,28 @@ public:
         if (indices.empty()) return;
         const Tree& found = Searchable();
         const btVector3 min = box.min - origin, max = box.max - origin;
-        const auto emit = [&](int triangle) {
-            const Vector3* corner = found.corners.data() + 3 * static_cast<std::ptrdiff_t>(triangle);
-            btVector3 corners[3];
-            for (int i = 0; i < 3; ++i) corners[i] = ToBullet(corner[i]);
-            const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
-            if (normal.fuzzyZero()) return;
-            visit(Triangle{{corners[0] + origin, corners[1] + origin, corners[2] + origin}, normal.normalized()});
-        };
-        if (!near) return found.bvh.ForEachIn(min, max, emit);
-        if (near->tree != found.id || !near->box.Contains({min, max})) {
-            constexpr double Slack = 0.25;  // Metres, as around a collider in the world's tree.
-            near->tree = found.id;
-            near->box = Extent{min, max}.Grown(Slack);
-            near->leaves.clear();
-            found.bvh.Collect(near->box.min, near->box.max, near->leaves);
+        if (!near) {
+            return found.bvh.ForEachIn(min, max, [&](int triangle) {
+                btVector3 corners[3];
+                const btVector3 normal = found.Normal(triangle, corners);
+                if (normal.fuzzyZero()) return;
+                visit(Triangle{{corners[0] + origin, corners[1] + origin, corners[2] + origin}, normal.normalized()});
+            });
         }
-        found.bvh.ForEachOf(near->leaves, min, max, emit);
+        if (near->tree != found.id || !near->box.Contains({min, max})) Collect(found, {min, max}, *near);
+        if (near->leaves.empty()) return;
+        // As the tree's own `ForEachOf` does, with the normals that were worked out as above for the leaves.
+        unsigned short low[3], high[3];
+        found.bvh.quantizeWithClamp(low, min, 0);
+        found.bvh.quantizeWithClamp(high, max, 1);
+        for (std::size_t at = 0; at < near->leaves.size(); ++at) {
+            const btQuantizedBvhNode& leaf = near->leaves[at];
+            if (!testQuantizedAabbAgainstQuantizedAabb(low, high, leaf.m_quantizedAabbMin, leaf.m_quantizedAabbMax))
+                continue;
+            btVector3 corners[3];
+            found.Corners(leaf.getTriangleIndex(), corners);
+            visit(Triangle{{corners[0] + origin, corners[1] + origin, corners[2] + origin}, near->normals[at]});
+        }
     }
 
 private:
@@ -89,6 +96,16 @@ private:
         explicit Tree(const TriangleMesh& mesh);
         explicit Tree(const Turned& turned);
 
+        void Corners(int triangle, btVector3 (&out)[3]) const {
+            const Vector3* corner = corners.data() + 3 * static_cast<std::ptrdiff_t>(triangle);
+            for (int i = 0; i < 3; ++i) out[i] = ToBullet(corner[i]);
+        }
+        /// Of the length of twice the triangle's area; it also gives the corners.
+        btVector3 Normal(int triangle, btVector3 (&out)[3]) const {
+            Corners(triangle, out);
+            return (out[1] - out[0]).cross(out[2] - out[0]);
+        }
+
         const std::uint64_t id;  ///< Never used twice.
 
         /// Three to a triangle. A search reads a triangle's corners from one place rather than through its indices.
@@ -98,6 +115,8 @@ private:
 
     /// Builds the tree for the first query.
     const Tree& Searchable() const;
+    /// Finds the leaves of the tree around a box, relative to the origin, for queries in and near it.
+    static void Collect(const Tree& found, const Extent& box, Near& near);
 
     std::vector<Vector3> vertices;
     std::vector<int> indices;

@@ -21,6 +21,7 @@ TriangleTree::TriangleTree(std::span<const Vector3> vertices, std::span<const in
     leaves.resize(count);
     centers.resize(count);
     merged.resize(count);
+    order.resize(count);
     for (int triangle = 0; triangle < count; ++triangle) {
         btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
         for (int corner = 0; corner < 3; ++corner) {
@@ -45,6 +46,7 @@ TriangleTree::TriangleTree(std::span<const Vector3> vertices, std::span<const in
         centers[triangle] = btScalar(0.5) * (unpackedMax + unpackedMin);
         quantize(merged[triangle].min, unpackedMin, 0);
         quantize(merged[triangle].max, unpackedMax, 1);
+        order[triangle] = triangle;
     }
 
     m_quantizedContiguousNodes.resize(2 * count);
@@ -53,27 +55,29 @@ TriangleTree::TriangleTree(std::span<const Vector3> vertices, std::span<const in
     std::vector<btQuantizedBvhNode>().swap(leaves);
     std::vector<btVector3>().swap(centers);
     std::vector<Box>().swap(merged);
+    std::vector<int>().swap(order);
 }
 
 TriangleTree::Box TriangleTree::Build(int start, int end) {
     const int count = end - start;
     const int at = m_curNodeIndex++;
     if (count == 1) {
-        m_quantizedContiguousNodes[at] = leaves[start];
+        const int leaf = order[start];
+        m_quantizedContiguousNodes[at] = leaves[leaf];
         Box box = empty;
         for (int axis = 0; axis < 3; ++axis) {
-            box.min[axis] = std::min(box.min[axis], merged[start].min[axis]);
-            box.max[axis] = std::max(box.max[axis], merged[start].max[axis]);
+            box.min[axis] = std::min(box.min[axis], merged[leaf].min[axis]);
+            box.max[axis] = std::max(box.max[axis], merged[leaf].max[axis]);
         }
         return box;
     }
 
     // Split across the axis along which the centres spread most, at their mean; the sums run in Bullet's order.
     btVector3 means(0, 0, 0), variance(0, 0, 0);
-    for (int i = start; i < end; ++i) means += centers[i];
+    for (int i = start; i < end; ++i) means += centers[order[i]];
     means *= btScalar(1) / static_cast<btScalar>(count);
     for (int i = start; i < end; ++i) {
-        btVector3 difference = centers[i] - means;
+        btVector3 difference = centers[order[i]] - means;
         difference = difference * difference;
         variance += difference;
     }
@@ -81,12 +85,11 @@ TriangleTree::Box TriangleTree::Build(int start, int end) {
     const int splitAxis = variance.maxAxis();
     const btScalar split = means[splitAxis];
 
+    // Bullet swaps the leaves themselves; the same swaps of their numbers leave them in the same order.
     int middle = start;
     for (int i = start; i < end; ++i) {
-        if (centers[i][splitAxis] > split) {
-            std::swap(leaves[i], leaves[middle]);
-            std::swap(centers[i], centers[middle]);
-            std::swap(merged[i], merged[middle]);
+        if (centers[order[i]][splitAxis] > split) {
+            std::swap(order[i], order[middle]);
             ++middle;
         }
     }

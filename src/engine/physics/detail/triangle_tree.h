@@ -75,12 +75,14 @@ private:
         unsigned short min[3], max[3];
     };
 
-    /// Places the leaves from `start` to `end` and the nodes above them; returns the box that Bullet gives them.
+    /// Places the leaves from `order[start]` to `order[end - 1]` and the nodes above them; returns the box that Bullet
+    /// gives them.
     Box Build(int start, int end);
 
     std::vector<btQuantizedBvhNode> leaves;
     std::vector<btVector3> centers;  ///< Of the unpacked leaf boxes.
     std::vector<Box> merged;         ///< The leaf boxes unpacked and packed again, as Bullet merges them.
+    std::vector<int> order;          ///< The leaves as Bullet's build has sorted them so far.
     Box empty;                       ///< Where Bullet starts a merge.
 };
 

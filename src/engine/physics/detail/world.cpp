@@ -73,7 +73,10 @@ void World::Remove(Proxy& proxy) {
     changed.Remove(proxy);
     Attach(proxy, nullptr);
     if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree);
-    if (proxy.tree == &triggers) triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+    if (proxy.tree == &triggers) {
+        triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+        triggerGrid.Take(proxy);
+    }
     if (proxy.tree) proxy.tree->remove(proxy.leaf);
     proxy.tree = nullptr;
 }
@@ -82,6 +85,11 @@ void World::Place(Proxy& proxy) {
     proxy.collider.PlaceShape();
     proxy.object = proxy.collider.object;
     proxy.layer = proxy.object->Layer();
+}
+
+bool World::StaysInLeaf(const Proxy& proxy) const {
+    return proxy.tree == (proxy.isTrigger ? &triggers : &solids) && proxy.layerInTree == proxy.Layer() &&
+           proxy.leaf->volume.Contain(btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max));
 }
 
 void World::Refresh() {
@@ -136,7 +144,7 @@ World::LeafBefore::LeafBefore(const Proxy& proxy)
       volume(proxy.tree ? proxy.leaf->volume : btDbvtVolume::FromMM(Zero, Zero)),
       layer(proxy.layerInTree) {}
 
-void World::NoteMove(const LeafBefore& before, const Proxy& proxy) {
+void World::NoteMove(const LeafBefore& before, Proxy& proxy) {
     if (before.tree == proxy.tree && before.leaf == proxy.leaf && before.layer == proxy.layerInTree &&
         (!proxy.tree ||
          (before.volume.Mins() == proxy.leaf->volume.Mins() && before.volume.Maxs() == proxy.leaf->volume.Maxs()))) {
@@ -145,17 +153,17 @@ void World::NoteMove(const LeafBefore& before, const Proxy& proxy) {
     if (before.tree == &solids) solidChanges.Note(before.volume, before.layer);
     if (before.tree == &triggers) triggerChanges.Note(before.volume, before.layer);
     if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree);
-    if (proxy.tree == &triggers) triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+    if (proxy.tree == &triggers) {
+        triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+        triggerGrid.Put(proxy, proxy.leaf->volume);
+    } else if (before.tree == &triggers) {
+        triggerGrid.Take(proxy);
+    }
 }
 
 bool World::StillHolds(Proxy::NearSolids& near, const Extent& box, int layers) const {
     return near.epoch == solidChanges.epoch && near.layers == layers && near.box.Contains(box) &&
            !solidChanges.Reach(near.checked, near.box, layers);
-}
-
-bool World::StaysInLeaf(const Proxy& proxy) const {
-    return proxy.tree == (proxy.isTrigger ? &triggers : &solids) && proxy.layerInTree == proxy.Layer() &&
-           proxy.leaf->volume.Contain(btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max));
 }
 
 void World::PutInTree(Proxy& proxy) {
@@ -180,9 +188,7 @@ void World::Attach(Proxy& proxy, Body* body) {
     if (body) body->colliders.push_back(&proxy);
 }
 
-Body* World::BodyAbove(Proxy& proxy) const {
-    // Most colliders that are placed again have only moved: the walk up the hierarchy is done once.
-    if (proxy.bodyAboveVersion == bodiesVersion) return proxy.bodyAbove;
+Body* World::FindBodyAbove(Proxy& proxy) const {
     proxy.bodyAbove = nullptr;
     for (const Transform* node = proxy.collider.transform; node; node = node->Parent()) {
         if (const auto found = bodyOfObject.find(node->object); found != bodyOfObject.end()) {
@@ -217,10 +223,6 @@ void World::Step(double seconds) {
     reports.FindTriggerPairs(*this, changed.items);
     changed.Clear();
     reports.Deliver();
-}
-
-bool World::Interact(const Proxy& a, const Proxy& b) const {
-    return (layerMatrix[a.Layer()] & Layers::Mask(b.Layer())) && a.object != b.object && (!a.body || a.body != b.body);
 }
 
 std::span<const World::Candidate> World::Along(const Convex& shape, const Path& path, QueryFilter filter) {

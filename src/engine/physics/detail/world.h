@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/detail/leaf_grid.h"
 #include "engine/physics/detail/proxy.h"
 #include "engine/physics/detail/reports.h"
 #include "engine/physics/detail/tree_balancer.h"
@@ -41,7 +42,10 @@ public:
     void Step(double seconds);
 
     /// Whether two colliders stop or trigger each other.
-    bool Interact(const Proxy& a, const Proxy& b) const;
+    bool Interact(const Proxy& a, const Proxy& b) const {
+        return (layerMatrix[a.Layer()] & Layers::Mask(b.Layer())) && a.object != b.object &&
+               (!a.body || a.body != b.body);
+    }
 
     /// Calls `visit` with each collider that passes the filter and whose bounds reach into a box.
     template <class Visit>
@@ -162,7 +166,12 @@ private:
             near.epoch = triggerChanges.epoch;
             near.checked = triggerChanges.boxes.size();
             const auto remember = [&](Proxy& trigger) { near.found.push_back({trigger.leaf->volume, &trigger}); };
-            Search(triggers, near.box, layers, remember);
+            Proxy* only = nullptr;
+            if (!triggerGrid.FindAtMostOne(btDbvtVolume::FromMM(near.box.min, near.box.max), layers, only)) {
+                Search(triggers, near.box, layers, remember);
+            } else if (only) {
+                remember(*only);
+            }
         }
         // A leaf that reaches into the bounds also reaches into the larger box, and so do all the nodes above it.
         const btDbvtVolume volume = btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max);
@@ -198,17 +207,22 @@ private:
 
     /// Whether what a search around a collider found still holds for a box and layers, as far as it checked.
     bool StillHolds(Proxy::NearSolids& near, const Extent& box, int layers) const;
-    void NoteMove(const LeafBefore& before, const Proxy& proxy);
+    void NoteMove(const LeafBefore& before, Proxy& proxy);
     /// Whether a placed collider still lies within its leaf, in the tree and with the layer that it had.
     bool StaysInLeaf(const Proxy& proxy) const;
     void PutInTree(Proxy& proxy);
     void Attach(Proxy& proxy, Body* body);
-    Body* BodyAbove(Proxy& proxy) const;
+    Body* BodyAbove(Proxy& proxy) const {
+        // Most colliders that are placed again have only moved: the walk up the hierarchy is done once.
+        return proxy.bodyAboveVersion == bodiesVersion ? proxy.bodyAbove : FindBodyAbove(proxy);
+    }
+    Body* FindBodyAbove(Proxy& proxy) const;
 
     btDbvt solids, triggers;
     TreeBalancer balancer;  ///< Of `solids`.
     int insertions = 0;     ///< Into `solids` since it was last balanced.
     TreeChanges solidChanges, triggerChanges;
+    LeafGrid triggerGrid;
     ProxySet stale{&Proxy::staleSlot};      ///< Not yet in their new place.
     ProxySet changed{&Proxy::changedSlot};  ///< To be tested for trigger pairs in the next step.
     std::vector<Body*> bodies;

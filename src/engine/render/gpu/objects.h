@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -48,17 +49,37 @@ struct TextureObject {
     Handle depth;
 };
 
-inline std::array<std::uint8_t, 4> Pack(Color color) {
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and a call to round for every vertex is slow.
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255.f + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+/// Each channel clamped to 0 to 1 and rounded to a byte, the four at once: every vertex is packed.
+inline std::array<std::uint8_t, 4> Pack(const Color& color) {
+    using Lanes = float __attribute__((vector_size(16)));
+    using Whole = std::int32_t __attribute__((vector_size(16)));
+    const Lanes value{color.r, color.g, color.b, color.a};
+    // As `Clamp01` does it, lane by lane.
+    const Lanes below = 1.f < value ? Lanes{1.f, 1.f, 1.f, 1.f} : value;
+    const Lanes clamped = value < 0.f ? Lanes{} : below;
+    // Adding a half and cutting off rounds, since nothing is negative; a call to round for every vertex is slow.
+    const Whole bytes = __builtin_convertvector(clamped * 255.f + 0.5f, Whole);
+    if constexpr (std::endian::native == std::endian::little) {
+        // The four bytes joined in a register, rather than stored one at a time.
+        const auto byte = [&](int lane) { return static_cast<std::uint32_t>(bytes[lane]) & 255u; };
+        return std::bit_cast<std::array<std::uint8_t, 4>>(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
+    } else {
+        const auto byte = [&](int lane) { return static_cast<std::uint8_t>(bytes[lane]); };
+        return {byte(0), byte(1), byte(2), byte(3)};
+    }
 }
 
 /// The one vertex layout. A software rasteriser compiles every shader anew for each layout that it meets.
 struct Vertex {
-    /// Inline, since meshes are packed a vertex at a time.
+    /// Inline, since meshes are packed a vertex at a time. The three parts at once, each as `std::clamp` does it.
     void SetNormal(Vector3 value) {
-        for (int i = 0; i < 3; ++i) normal[i] = static_cast<std::int8_t>(std::clamp(value[i], -1.f, 1.f) * 127.f);
+        using Lanes = float __attribute__((vector_size(16)));
+        using Whole = std::int32_t __attribute__((vector_size(16)));
+        const Lanes part{value.x, value.y, value.z, 0.f};
+        const Lanes below = 1.f < part ? Lanes{1.f, 1.f, 1.f, 1.f} : part;
+        const Lanes clamped = part < -1.f ? Lanes{-1.f, -1.f, -1.f, -1.f} : below;
+        const Whole whole = __builtin_convertvector(clamped * 127.f, Whole);
+        for (int i = 0; i < 3; ++i) normal[i] = static_cast<std::int8_t>(whole[i]);
     }
 
     Vector3 position{0.f};

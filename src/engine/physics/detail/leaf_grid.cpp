@@ -1,0 +1,104 @@
+#include "engine/physics/detail/leaf_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/detail/proxy.h"
+#include "engine/physics/layers.h"
+
+namespace Engine::Collide {
+namespace {
+
+constexpr double CellSize = 4;     // Metres: a few blocks, or a creature with room to move.
+constexpr int MostCellsAlong = 4;  // A box that reaches into more cells along an axis is large.
+constexpr double Farthest = 1e6;   // Cells; the keys hold less than 2^20 on either side.
+
+/// The cells that a box reaches into, both ends included; false for a large box, or one that is not finite.
+bool CellsOf(const btDbvtVolume& volume, int low[3], int high[3]) {
+    for (int axis = 0; axis < 3; ++axis) {
+        const double from = std::floor(volume.Mins()[axis] / CellSize);
+        const double to = std::floor(volume.Maxs()[axis] / CellSize);
+        if (!(std::abs(from) < Farthest && std::abs(to) < Farthest && to - from < MostCellsAlong)) return false;
+        low[axis] = static_cast<int>(from);
+        high[axis] = static_cast<int>(to);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::uint64_t LeafGrid::Key(int x, int y, int z) {
+    constexpr int Bits = 21;
+    constexpr std::uint64_t Mask = (std::uint64_t{1} << Bits) - 1;
+    const auto part = [](int cell) { return static_cast<std::uint64_t>(cell + (1 << (Bits - 1))) & Mask; };
+    return part(x) << (2 * Bits) | part(y) << Bits | part(z);
+}
+
+void LeafGrid::Remove(std::vector<Leaf>& leaves, const Proxy& proxy) {
+    const auto found = std::ranges::find(leaves, &proxy, &Leaf::proxy);
+    *found = leaves.back();
+    leaves.pop_back();
+}
+
+void LeafGrid::Put(Proxy& proxy, const btDbvtVolume& volume) {
+    Take(proxy);
+    Place& place = proxy.gridPlace;
+    place.in = true;
+    place.large = !CellsOf(volume, place.low, place.high);
+    if (place.large) {
+        large.push_back({volume, &proxy});
+        return;
+    }
+    for (int x = place.low[0]; x <= place.high[0]; ++x) {
+        for (int y = place.low[1]; y <= place.high[1]; ++y) {
+            for (int z = place.low[2]; z <= place.high[2]; ++z) cells[Key(x, y, z)].push_back({volume, &proxy});
+        }
+    }
+}
+
+void LeafGrid::Take(Proxy& proxy) {
+    Place& place = proxy.gridPlace;
+    if (!std::exchange(place.in, false)) return;
+    if (place.large) {
+        Remove(large, proxy);
+        return;
+    }
+    for (int x = place.low[0]; x <= place.high[0]; ++x) {
+        for (int y = place.low[1]; y <= place.high[1]; ++y) {
+            for (int z = place.low[2]; z <= place.high[2]; ++z) {
+                const auto cell = cells.find(Key(x, y, z));
+                Remove(cell->second, proxy);
+                // Cells are left behind as the world is walked; an empty one goes.
+                if (cell->second.empty()) cells.erase(cell);
+            }
+        }
+    }
+}
+
+bool LeafGrid::FindAtMostOne(const btDbvtVolume& box, int layers, Proxy*& only) const {
+    only = nullptr;
+    int low[3], high[3];
+    if (!CellsOf(box, low, high)) return false;
+    // A leaf that reaches into the box shares a cell with it; one in several such cells is met in each.
+    const auto look = [&](const std::vector<Leaf>& leaves) {
+        for (const Leaf& leaf : leaves) {
+            if (leaf.proxy == only || !Intersect(leaf.volume, box) || !(layers & Layers::Mask(leaf.proxy->Layer())))
+                continue;
+            if (only) return false;
+            only = leaf.proxy;
+        }
+        return true;
+    };
+    if (!look(large)) return false;
+    for (int x = low[0]; x <= high[0]; ++x) {
+        for (int y = low[1]; y <= high[1]; ++y) {
+            for (int z = low[2]; z <= high[2]; ++z) {
+                const auto cell = cells.find(Key(x, y, z));
+                if (cell != cells.end() && !look(cell->second)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace Engine::Collide

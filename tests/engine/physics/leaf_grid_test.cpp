@@ -1,0 +1,83 @@
+#include "engine/physics/detail/leaf_grid.h"
+
+#include <limits>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/detail/proxy.h"
+#include "engine/physics/detail/world.h"
+#include "support/app_test.h"
+#include "support/noise.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Engine::Collide;
+
+/// A box on a grid of half metres near the origin, so that boxes touch each other and the borders of cells, on both
+/// sides of zero: mostly a metre or two wide, and now and then tens.
+btDbvtVolume BoxAt(int seed, int round, double size) {
+    const auto half = [&](int axis, double range) { return std::floor(Noise(seed, round, axis) * range * 2) / 2; };
+    const btVector3 low(half(0, 40) - 20, half(1, 10) - 5, half(2, 40) - 20);
+    const double scale = seed % 17 == 0 ? 10 * size : size;
+    return btDbvtVolume::FromMM(low, low + btVector3(half(3, scale), half(4, scale), half(5, scale)));
+}
+
+using LeafGridTest = AppTest;
+
+TEST_F(LeafGridTest, NamesTheOneLeafOfTheLayersThatABoxReachesAsLeavesComeMoveAndGo) {
+    constexpr int Leaves = 150;
+    std::vector<Proxy*> proxies;
+    std::vector<btDbvtVolume> boxes(Leaves);
+    std::vector<bool> in(Leaves);
+    for (int i = 0; i < Leaves; ++i) {
+        SceneObject& object = SceneObject::Create("Leaf");
+        object.SetLayer(i % 3);
+        proxies.push_back(&World::ProxyOf(object.AddComponent<BoxCollider>()));
+        World::Place(*proxies.back());
+    }
+
+    LeafGrid grid;
+    int answered = 0, asked = 0;
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < Leaves; ++i) {
+            if (Noise(i, round, 9) < 0.2) {
+                grid.Take(*proxies[i]);
+                in[i] = false;
+            } else if (!in[i] || Noise(i, round, 8) < 0.5) {
+                boxes[i] = BoxAt(i, round, 3);
+                grid.Put(*proxies[i], boxes[i]);
+                in[i] = true;
+            }
+        }
+        for (int query = 0; query < 400; ++query) {
+            const btDbvtVolume box = BoxAt(1000 + query, round, 2.5);
+            const int layers = 1 + static_cast<int>(Noise(query, round, 7) * 7);
+            std::vector<Proxy*> reached;
+            for (int i = 0; i < Leaves; ++i) {
+                if (in[i] && Intersect(boxes[i], box) && (layers & Layers::Mask(proxies[i]->Layer())))
+                    reached.push_back(proxies[i]);
+            }
+            Proxy* only = proxies[0];
+            ++asked;
+            if (grid.FindAtMostOne(box, layers, only)) {
+                ++answered;
+                ASSERT_LE(reached.size(), 1u) << round << " " << query;
+                EXPECT_EQ(only, reached.empty() ? nullptr : reached[0]) << round << " " << query;
+            } else {
+                // Or the box reaches into too many cells to look.
+                const btVector3 size = box.Maxs() - box.Mins();
+                EXPECT_TRUE(reached.size() > 1 || std::max({size.x(), size.y(), size.z()}) > 12)
+                    << round << " " << query;
+            }
+        }
+    }
+    EXPECT_GT(answered, asked * 3 / 4);
+
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    Proxy* only = nullptr;
+    EXPECT_FALSE(grid.FindAtMostOne(btDbvtVolume::FromMM(btVector3(0, 0, 0), btVector3(infinity, 1, 1)), -1, only));
+}
+
+}  // namespace
+}  // namespace Testing
