@@ -13,17 +13,6 @@
 namespace Engine::Gpu {
 namespace {
 
-/// RGBA pixels on their way to the device.
-struct Level {
-    int width;
-    int height;
-    std::vector<std::uint8_t> bytes;
-
-    std::uint8_t* At(int x, int y) {
-        return &bytes[4 * (std::size_t(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1))];
-    }
-};
-
 /// The mean of some pixels, in which each colour counts by its opacity.
 struct Mean {
     int sum[4] = {};
@@ -36,32 +25,6 @@ struct Mean {
         for (int c = 0; c < 3 && sum[3] > 0; ++c) pixel[c] = static_cast<std::uint8_t>(sum[c] / sum[3]);
     }
 };
-
-/// Gives invisible pixels the colour of their visible neighbours, so that smooth filtering shows no dark fringe.
-void SpreadColors(Level& level) {
-    for (int y = 0; y < level.height; ++y) {
-        for (int x = 0; x < level.width; ++x) {
-            if (level.At(x, y)[3] != 0) continue;
-            Mean mean;
-            for (int i = 0; i < 9; ++i) mean.Add(level.At(x + i % 3 - 1, y + i / 3 - 1));
-            mean.WriteColor(level.At(x, y));
-        }
-    }
-}
-
-Level Halve(Level& level) {
-    Level half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}};
-    half.bytes.resize(std::size_t{4} * half.width * half.height);
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            Mean mean;
-            for (int i = 0; i < 4; ++i) mean.Add(level.At(2 * x + i % 2, 2 * y + i / 2));
-            mean.WriteColor(half.At(x, y));
-            half.At(x, y)[3] = static_cast<std::uint8_t>((mean.sum[3] + 2) / 4);
-        }
-    }
-    return half;
-}
 
 int LevelCount(const Texture& source) {
     if (!source.GetSampling().mipmaps || source.Format() != TextureFormat::Rgba) return 1;
@@ -95,6 +58,59 @@ void DescribeAttribute(GLuint index, GLint size, GLenum type, std::size_t offset
 }
 
 }  // namespace
+
+std::uint8_t* Level::At(int x, int y) {
+    return &bytes[4 * (std::size_t(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1))];
+}
+
+void SpreadColors(Level& level) {
+    // A pixel given a colour stays invisible, so it adds nothing to the mean of its neighbours: the order of the
+    // pixels does not matter.
+    const std::ptrdiff_t row = std::ptrdiff_t{4} * level.width;
+    for (int y = 0; y < level.height; ++y) {
+        const bool innerRow = y > 0 && y < level.height - 1;
+        std::uint8_t* pixel = level.At(0, y);
+        for (int x = 0; x < level.width; ++x, pixel += 4) {
+            if (pixel[3] != 0) continue;
+            Mean mean;
+            if (innerRow && x > 0 && x < level.width - 1) {
+                // Away from the edges the neighbours are where they are, with nothing to clamp. Most invisible pixels
+                // have only invisible ones, which leave them as they are.
+                const std::uint8_t* above = pixel - row + 3;
+                const std::uint8_t* below = pixel + row + 3;
+                if ((above[-4] | above[0] | above[4] | pixel[-1] | pixel[7] | below[-4] | below[0] | below[4]) == 0)
+                    continue;
+                for (int i = 0; i < 9; ++i) mean.Add(pixel + (i / 3 - 1) * row + (i % 3 - 1) * 4);
+            } else {
+                for (int i = 0; i < 9; ++i) mean.Add(level.At(x + i % 3 - 1, y + i / 3 - 1));
+            }
+            mean.WriteColor(pixel);
+        }
+    }
+}
+
+Level Halve(Level& level) {
+    Level half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}};
+    half.bytes.resize(std::size_t{4} * half.width * half.height);
+    // With two or more pixels each way, the four below every pixel of the half lie inside.
+    const bool inside = level.width >= 2 && level.height >= 2;
+    const std::ptrdiff_t row = std::ptrdiff_t{4} * level.width;
+    std::uint8_t* out = half.bytes.data();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x, out += 4) {
+            Mean mean;
+            if (inside) {
+                const std::uint8_t* first = level.bytes.data() + 2 * y * row + std::ptrdiff_t{8} * x;
+                for (int i = 0; i < 4; ++i) mean.Add(first + (i / 2) * row + (i % 2) * 4);
+            } else {
+                for (int i = 0; i < 4; ++i) mean.Add(level.At(2 * x + i % 2, 2 * y + i / 2));
+            }
+            mean.WriteColor(out);
+            out[3] = static_cast<std::uint8_t>((mean.sum[3] + 2) / 4);
+        }
+    }
+    return half;
+}
 
 Handle::Handle(Kind kind) : context(Device::ContextId()), kind(kind) {
     switch (kind) {

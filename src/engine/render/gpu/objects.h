@@ -38,6 +38,21 @@ private:
     Kind kind = Kind::Texture;
 };
 
+/// RGBA pixels of one level of a texture on their way to the device.
+struct Level {
+    int width;
+    int height;
+    std::vector<std::uint8_t> bytes;
+
+    /// The pixel at `x`, `y`, or the nearest on the edge for a place outside.
+    std::uint8_t* At(int x, int y);
+};
+
+/// Gives invisible pixels the colour of their visible neighbours, so that smooth filtering shows no dark fringe.
+void SpreadColors(Level& level);
+/// The next smaller level: each pixel the mean of four, in which each colour counts by its opacity.
+Level Halve(Level& level);
+
 struct TextureObject {
     /// Sends rows `from` up to `to`; everything the first time.
     void Upload(const Texture& source, int from, int to);
