@@ -18,12 +18,18 @@ CChunkGenerator& CBiomeController::Init(CPosition2 startColumn, int cellSizeChun
 
     lastGeneratedBiomeType = GetGenerator(startBiome) ? startBiome : EBiomeType::Field;
     biomeMap = {{CellOf(startColumn), lastGeneratedBiomeType}};
+    lastDecided = nullptr;
     return *GetGenerator(lastGeneratedBiomeType);
 }
 
 CChunkGenerator& CBiomeController::GetRandomGenerator(CPosition2 column) {
     const CPosition2 cell = CellOf(column);
-    if (CChunkGenerator* decided = GetGenerator(BiomeOfCell(cell))) return *decided;
+    // The streamer asks for the columns of a square ring by ring, so most lie in the cell asked for just before.
+    if (lastDecided && cell == lastDecidedCell) return *lastDecided;
+    if (CChunkGenerator* decided = GetGenerator(BiomeOfCell(cell))) {
+        lastDecidedCell = cell;
+        return *(lastDecided = decided);
+    }
 
     if (Engine::Random::Value() <= chanceToBiotopChange) {
         std::vector<EBiomeType> neighbours;

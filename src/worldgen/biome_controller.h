@@ -39,6 +39,9 @@ private:
     int minimalSizeBiome = 150;  ///< Blocks along a cell's edge.
     float chanceToBiotopChange = 0.f;
     std::vector<int> biomeGenMultipliers;  ///< One per biome rule.
+    /// The generator of the decided cell asked for last. A cell keeps its biome once it has one.
+    CChunkGenerator* lastDecided = nullptr;
+    CPosition2 lastDecidedCell;
 };
 
 }  // namespace Vornhold

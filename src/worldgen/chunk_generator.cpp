@@ -7,6 +7,7 @@
 #include "world/chunks/chunk.h"
 #include "world/chunks/world.h"
 #include "world/chunks/world_services.h"
+#include "world/utility.h"
 #include "worldgen/config_terrain.h"
 
 namespace Vornhold {
@@ -56,12 +57,15 @@ int CChunkGenerator::TopChunkIndex(int x, int z) {
 }
 
 void CChunkGenerator::GenerateVerticalChunks(int x, int z, ESource source) {
-    for (int index = TopChunkIndex(x, z); index >= 0; --index) {
+    const int top = TopChunkIndex(x, z);
+    // The column has its list from here on, and nothing takes it away.
+    const std::vector<GeneratorStatus>& statuses = world->allChunks2D.at(CPosition2(x, z) / kSize);
+    for (int index = top; index >= 0; --index) {
         const CPosition3 origin(x, index * kSize, z);
-        const CChunk* chunk = world->GetChunkByChunkPosition(origin);
+        const CChunk* chunk = world->GetChunkFromDict(origin);
         if (chunk && chunk->processed) continue;
 
-        const GeneratorStatus status = world->GetChunkGeneratorStatus(origin);
+        const GeneratorStatus status = CUtility::SafeGet(statuses, index);
         if (CConfigTerrain::ShouldProcessChunksNow(source)) {
             CreateChunkContentNow(origin, source, status);
         } else {

@@ -24,16 +24,6 @@ bool Transform::ChangeLocal(Vector3 position, Quaternion rotation, Vector3 scale
     return watchersBelow != 0;
 }
 
-Quaternion Transform::Rotation() const {
-    if (stale) Recompute();
-    return worldRotation;
-}
-
-Vector3 Transform::WorldScale() const {
-    if (stale) Recompute();
-    return worldScale;
-}
-
 void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }

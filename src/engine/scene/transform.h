@@ -39,11 +39,17 @@ public:
     }
 
     Vector3 Position() const { return LocalToWorld()[3]; }
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        if (stale) Recompute();
+        return worldRotation;
+    }
     Vector3 EulerAngles() const { return Engine::EulerAngles(Rotation()); }
 
     /// The product of the local scales up to the root, which is exact unless a scaled parent has a turned child.
-    Vector3 WorldScale() const;
+    Vector3 WorldScale() const {
+        if (stale) Recompute();
+        return worldScale;
+    }
     void SetPosition(Vector3 position);
     void SetRotation(Quaternion rotation);
     void SetEulerAngles(Vector3 angles) { SetRotation(Euler(angles)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "world/blocks/position.h"
@@ -10,48 +11,73 @@ namespace Vornhold {
 class CChunk;
 
 /// A quick way to the loaded chunks by key (origin / 10), beside the world's map of them, which every frame asks
-/// thousands of times: rain and snow for each drop, the shading and the mesher for the chunks around one.
+/// thousands of times: rain and snow for each drop, the shading and the mesher for the chunks around one, the streamer
+/// for every chunk of the square.
 ///
 /// A table with one slot for each key modulo 64 x 32 x 64 chunks holds the ground around the player without a clash.
-/// A chunk whose slot is taken by another is found in the map, and while there is none such, a key that is not in the
-/// table is known not to be loaded without a look into the map.
+/// Beside each slot's chunk, a tag holds the rest of its key, so that a lookup reads no chunk; and the slots of a
+/// column lie side by side. A chunk whose slot is taken by another, or whose key is too far out for a tag, is found in
+/// the map, and while there is none such, a key that is not in the table is known not to be loaded without a look into
+/// the map.
 class CChunkIndex {
 public:
-    CChunkIndex() : slots(kColumns * kLevels * kColumns) {}
+    CChunkIndex() : tags(kSlots, kFree), chunks(kSlots) {}
 
     /// For a chunk that has just been put into the map under that key.
     void Add(CPosition3 key, CChunk& chunk) {
-        CChunk*& slot = slots[SlotOf(key)];
-        if (slot) {
+        const std::size_t slot = SlotOf(key);
+        const std::uint16_t tag = TagOf(key);
+        if (tag == kFree || tags[slot] != kFree) {
             ++outside;
         } else {
-            slot = &chunk;
+            tags[slot] = tag;
+            chunks[slot] = &chunk;
         }
     }
 
     /// For a chunk that has just been taken out of the map.
     void Remove(CPosition3 key, const CChunk& chunk) {
-        CChunk*& slot = slots[SlotOf(key)];
-        if (slot == &chunk) {
-            slot = nullptr;
+        const std::size_t slot = SlotOf(key);
+        if (chunks[slot] == &chunk) {
+            tags[slot] = kFree;
+            chunks[slot] = nullptr;
         } else {
             --outside;
         }
     }
 
     /// The chunk that the map holds under that key, or null.
-    CChunk* Find(CPosition3 key, const Position3Map<CChunk*>& map) const;
+    CChunk* Find(CPosition3 key, const Position3Map<CChunk*>& map) const {
+        const std::size_t slot = SlotOf(key);
+        if (const std::uint16_t tag = tags[slot]; tag != kFree && tag == TagOf(key)) return chunks[slot];
+        return outside == 0 ? nullptr : FindOutside(key, map);
+    }
 
 private:
     static constexpr int kColumns = 64;  ///< On x and on z; a power of two.
-    static constexpr int kLevels = 32;   ///< On y: the world's height in chunks.
+    static constexpr int kLevels = 32;   ///< On y: the world's height in chunks; a power of two.
+    static constexpr std::size_t kSlots = std::size_t{kColumns} * kLevels * kColumns;
+    /// A tag packs the key divided by the table's size on x, y and z, in 6, 3 and 6 bits, plus one: keys from -2,048 to
+    /// 2,047 chunks on x and z and from -128 to 127 on y. The world's limits lie well inside.
+    static constexpr std::uint16_t kFree = 0;
 
     static std::size_t SlotOf(CPosition3 key) {
-        return static_cast<std::size_t>(((key.x & (kColumns - 1)) * kLevels + (key.y & (kLevels - 1))) * kColumns +
-                                        (key.z & (kColumns - 1)));
+        return static_cast<std::size_t>(((key.x & (kColumns - 1)) * kColumns + (key.z & (kColumns - 1))) * kLevels +
+                                        (key.y & (kLevels - 1)));
     }
-    std::vector<CChunk*> slots;
-    int outside = 0;  ///< Chunks in the map whose slot another one holds.
+    /// Free for a key too far out.
+    static std::uint16_t TagOf(CPosition3 key) {
+        // Shifts of negative values round down, as the slot's bits assume.
+        const int x = (key.x >> 6) + 32, y = (key.y >> 5) + 4, z = (key.z >> 6) + 32;
+        if (static_cast<unsigned>(x) >= 64u || static_cast<unsigned>(y) >= 8u || static_cast<unsigned>(z) >= 64u)
+            return kFree;
+        return static_cast<std::uint16_t>(((x << 3 | y) << 6 | z) + 1);
+    }
+    CChunk* FindOutside(CPosition3 key, const Position3Map<CChunk*>& map) const;
+
+    std::vector<std::uint16_t> tags;
+    std::vector<CChunk*> chunks;
+    int outside = 0;  ///< Chunks in the map that have no slot.
 };
 
 }  // namespace Vornhold

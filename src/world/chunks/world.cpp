@@ -32,16 +32,9 @@ CChunk* CWorld::GetChunkByChunkPosition(CPosition3 origin) const {
     return chunk;
 }
 
-CChunk* CChunkIndex::Find(CPosition3 key, const Position3Map<CChunk*>& map) const {
-    CChunk* slot = slots[SlotOf(key)];
-    if (slot && slot->position / CWorld::chunkSize == key) return slot;
-    if (outside == 0) return nullptr;
+CChunk* CChunkIndex::FindOutside(CPosition3 key, const Position3Map<CChunk*>& map) const {
     const auto found = map.find(key);
     return found == map.end() ? nullptr : found->second;
-}
-
-CChunk* CWorld::GetChunkByChunkPosition(CPosition3 origin, CPosition3 offset) const {
-    return chunkIndex.Find(origin / chunkSize + offset, currentChunks);
 }
 
 CChunk* CWorld::GetChunkByWorldPosition(CPosition3 cell) const {

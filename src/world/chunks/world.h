@@ -10,6 +10,7 @@
 #include "framework/core/pool.h"
 #include "world/blocks/block.h"
 #include "world/chunks/chunk_index.h"
+#include "world/chunks/origin_set.h"
 #include "world/chunks/world_services.h"
 #include "world/game_behaviour.h"
 
@@ -109,7 +110,9 @@ public:
     CChunk* GetChunkFromDict(CPosition3 origin) const { return GetChunkByChunkPosition(origin, CPosition3::zero); }
     CChunk* GetChunkByChunkPosition(CPosition3 origin) const;
     /// The chunk `offset` chunks away from that origin.
-    CChunk* GetChunkByChunkPosition(CPosition3 origin, CPosition3 offset) const;
+    CChunk* GetChunkByChunkPosition(CPosition3 origin, CPosition3 offset) const {
+        return chunkIndex.Find(origin / chunkSize + offset, currentChunks);
+    }
     CChunk* GetChunkByWorldPosition(CPosition3 cell) const;
     bool ExistsChunkByChunkPosition(CPosition3 origin) const { return GetChunkByChunkPosition(origin) != nullptr; }
     /// The chunk that holds the cell, or else the first loaded one below it.
@@ -302,7 +305,7 @@ private:
     std::vector<CChunk*> chunksToSave;
     std::vector<SLoadRequest> chunksToLoad;
     std::vector<GenerateQueueData> chunksToGenerateList;
-    Position3Set chunksToGenerateHashSet;
+    COriginSet chunksToGenerateHashSet;
     int generationRound = 0;  ///< Counts the frames that reached the generation queue.
     mutable CChunk* lastFoundChunk = nullptr;
     CChunkIndex chunkIndex;  ///< Of `currentChunks`.

@@ -192,7 +192,7 @@ void CWorld::RevealNeighbourChunks(CPosition3 cell) {
         if (!neighbour || !neighbour->Hidden()) continue;
 
         const CPosition3 origin = neighbour->position;
-        if (chunksToGenerateHashSet.erase(origin)) {
+        if (chunksToGenerateHashSet.Erase(origin)) {
             std::erase_if(chunksToGenerateList, [&](const auto& request) { return request.position == origin; });
         }
         chunkRecycler->biomeController->GetRandomGenerator(origin.ToPosition2())

@@ -160,7 +160,7 @@ void CWorld::WriteUnsavedChunks(bool async, bool alsoUnderWay) {
 
 void CWorld::ProcessAllQueues() {
     chunksToGenerateList.clear();
-    chunksToGenerateHashSet.clear();
+    chunksToGenerateHashSet.Clear();
     WriteUnsavedChunks(false, true);
 }
 
@@ -233,7 +233,7 @@ bool CWorld::ServeLoadRequest(SLoadRequest& request) {
 
 void CWorld::AddPositionToGenerateQueue(CPosition3 origin, ESource source, GeneratorStatus status,
                                         CChunkGenerator& generator) {
-    if (chunksToGenerateHashSet.insert(origin).second) {
+    if (chunksToGenerateHashSet.Insert(origin)) {
         chunksToGenerateList.push_back({origin, source, status, &generator, generationRound});
     }
 }
@@ -279,13 +279,13 @@ std::optional<CWorld::GenerateQueueData> CWorld::TakeClosestRequest(SHidingBudge
             best = request;
             return false;
         }
-        chunksToGenerateHashSet.erase(request.position);
+        chunksToGenerateHashSet.Erase(request.position);
         return true;
     });
     if (!best || budget.IsSpent()) return std::nullopt;
 
     chunksToGenerateList.erase(std::ranges::find(chunksToGenerateList, best->position, &GenerateQueueData::position));
-    chunksToGenerateHashSet.erase(best->position);
+    chunksToGenerateHashSet.Erase(best->position);
     return best;
 }
 

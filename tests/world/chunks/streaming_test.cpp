@@ -159,6 +159,27 @@ TEST_F(Streaming, EachLookupFindsTheChunkLoadedAtItsOriginAndNoOther) {
     expectLookupsMatchTheLoadedChunks();
 }
 
+TEST_F(Streaming, ALookupFarOutFindsTheChunkThereAndNotTheOneFiledBesideIt) {
+    world->minWorldSizeChunks = {-5000, 0, -5000};
+    world->maxWorldSizeChunks = {4999, 31, 4999};
+    // All four share one slot of the quick table, which the near chunk takes. The table files nothing beyond 2,048
+    // chunks out: neither the far chunk nor the one 4,096 chunks past the near one. The last lies at that very edge.
+    constexpr CPosition3 kNear(320, 0, 0), kFar(40000, 0, 0), kFarther(41280, 0, 0), kNearer(320, 0, -20480);
+    for (const CPosition3 origin : {kNear, kFar, kNearer}) Place(Stones, origin + CPosition3::one);
+    const auto expectLoaded = [&](std::initializer_list<CPosition3> loaded) {
+        for (const CPosition3 origin : {kFar, kFarther, kNear, kNearer}) {
+            const CChunk* found = world->GetChunkFromDict(origin);
+            EXPECT_EQ(found ? found->position : CPosition3(-1, -1, -1),
+                      std::ranges::count(loaded, origin) ? origin : CPosition3(-1, -1, -1));
+        }
+    };
+    expectLoaded({kFar, kNear, kNearer});
+    world->RemoveChunk(ChunkAt(kNear));
+    expectLoaded({kFar, kNearer});
+    world->RemoveChunk(ChunkAt(kFar));
+    expectLoaded({kNearer});
+}
+
 TEST_F(Streaming, MeshesAndCollidersAgreeWithTheCellsAfterALongRandomRun) {
     constexpr EBlockType kPalette[] = {Stones,  Stones,     Grass,   HalfStone, StairBirch, ObliqueOak, Glass,
                                        Water01, SaplingOak, Fence01, Bed,       DoorIron,   Torch};

@@ -87,6 +87,11 @@ void World::Place(Proxy& proxy) {
     proxy.layer = proxy.object->Layer();
 }
 
+bool World::StaysInLeaf(const Proxy& proxy) const {
+    return proxy.tree == (proxy.isTrigger ? &triggers : &solids) && proxy.layerInTree == proxy.Layer() &&
+           proxy.leaf->volume.Contain(btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max));
+}
+
 void World::Refresh() {
     for (Proxy* proxy : stale.items) {
         Place(*proxy);
@@ -161,11 +166,6 @@ bool World::StillHolds(Proxy::NearSolids& near, const Extent& box, int layers) c
            !solidChanges.Reach(near.checked, near.box, layers);
 }
 
-bool World::StaysInLeaf(const Proxy& proxy) const {
-    return proxy.tree == (proxy.isTrigger ? &triggers : &solids) && proxy.layerInTree == proxy.Layer() &&
-           proxy.leaf->volume.Contain(btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max));
-}
-
 void World::PutInTree(Proxy& proxy) {
     btDbvt& tree = proxy.isTrigger ? triggers : solids;
     btDbvtVolume volume = btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max);
@@ -188,9 +188,7 @@ void World::Attach(Proxy& proxy, Body* body) {
     if (body) body->colliders.push_back(&proxy);
 }
 
-Body* World::BodyAbove(Proxy& proxy) const {
-    // Most colliders that are placed again have only moved: the walk up the hierarchy is done once.
-    if (proxy.bodyAboveVersion == bodiesVersion) return proxy.bodyAbove;
+Body* World::FindBodyAbove(Proxy& proxy) const {
     proxy.bodyAbove = nullptr;
     for (const Transform* node = proxy.collider.transform; node; node = node->Parent()) {
         if (const auto found = bodyOfObject.find(node->object); found != bodyOfObject.end()) {

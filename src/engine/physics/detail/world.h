@@ -212,7 +212,11 @@ private:
     bool StaysInLeaf(const Proxy& proxy) const;
     void PutInTree(Proxy& proxy);
     void Attach(Proxy& proxy, Body* body);
-    Body* BodyAbove(Proxy& proxy) const;
+    Body* BodyAbove(Proxy& proxy) const {
+        // Most colliders that are placed again have only moved: the walk up the hierarchy is done once.
+        return proxy.bodyAboveVersion == bodiesVersion ? proxy.bodyAbove : FindBodyAbove(proxy);
+    }
+    Body* FindBodyAbove(Proxy& proxy) const;
 
     btDbvt solids, triggers;
     TreeBalancer balancer;  ///< Of `solids`.
