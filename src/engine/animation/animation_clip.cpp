@@ -4,35 +4,12 @@
 
 namespace Engine {
 
-namespace {
-
-Vector3 Between(std::span<const Keyframe<Vector3>> keys, Interpolation interpolation, float time, std::size_t next) {
-    if (next == 0) return keys.front().value;
-    if (next == keys.size()) return keys.back().value;
-
-    const auto& previous = keys[next - 1];
-    float t = (time - previous.time) / (keys[next].time - previous.time);
-    if (interpolation == Interpolation::Smooth) t = t * t * (3.f - 2.f * t);
-    return previous.value + (keys[next].value - previous.value) * t;
-}
-
-}  // namespace
-
 Vector3 AnimationTrack::Sample(float time) const {
-    return Between(keys, interpolation, time,
-                   std::ranges::upper_bound(keys, time, {}, &Keyframe<Vector3>::time) - keys.begin());
+    return Between(keys, interpolation, time, Search(keys, time));
 }
 
-Vector3 AnimationTrack::SampleKeys(std::span<const Keyframe<Vector3>> keys, Interpolation interpolation, float time,
-                                   std::size_t& next) {
-    // The one place where the keys before are not after `time` and those after are, as the binary search finds it.
-    const auto fits = [&](std::size_t at) {
-        return at <= keys.size() && (at == 0 || !(time < keys[at - 1].time)) &&
-               (at == keys.size() || time < keys[at].time);
-    };
-    if (!fits(next) && !fits(++next))
-        next = std::ranges::upper_bound(keys, time, {}, &Keyframe<Vector3>::time) - keys.begin();
-    return Between(keys, interpolation, time, next);
+std::size_t AnimationTrack::Search(std::span<const Keyframe<Vector3>> keys, float time) {
+    return std::ranges::upper_bound(keys, time, {}, &Keyframe<Vector3>::time) - keys.begin();
 }
 
 AnimationClip& AnimationClip::Position(std::string node, std::vector<Keyframe<Vector3>> keys,

@@ -43,9 +43,31 @@ struct AnimationTrack {
     /// it is from one frame to the next; it is left at that index for the next call.
     Vector3 Sample(float time, std::size_t& next) const { return SampleKeys(keys, interpolation, time, next); }
 
-    /// The same for keys that are kept apart from their track.
+    /// The same for keys that are kept apart from their track. It is inline, for the animator's loop over its tracks.
     static Vector3 SampleKeys(std::span<const Keyframe<Vector3>> keys, Interpolation interpolation, float time,
-                              std::size_t& next);
+                              std::size_t& next) {
+        // The one place where the keys before are not after `time` and those after are, as the binary search finds it.
+        const auto fits = [&](std::size_t at) {
+            return at <= keys.size() && (at == 0 || !(time < keys[at - 1].time)) &&
+                   (at == keys.size() || time < keys[at].time);
+        };
+        if (!fits(next) && !fits(++next)) next = Search(keys, time);
+        return Between(keys, interpolation, time, next);
+    }
+
+private:
+    /// The index of the first key after `time`.
+    static std::size_t Search(std::span<const Keyframe<Vector3>> keys, float time);
+    static Vector3 Between(std::span<const Keyframe<Vector3>> keys, Interpolation interpolation, float time,
+                           std::size_t next) {
+        if (next == 0) return keys.front().value;
+        if (next == keys.size()) return keys.back().value;
+
+        const auto& previous = keys[next - 1];
+        float t = (time - previous.time) / (keys[next].time - previous.time);
+        if (interpolation == Interpolation::Smooth) t = t * t * (3.f - 2.f * t);
+        return previous.value + (keys[next].value - previous.value) * t;
+    }
 };
 
 /// A named moment of a clip, delivered to the `AnimationEventListener`s beside the animator.

@@ -80,18 +80,16 @@ void TriangleMesh::Collect(const Tree& found, const Extent& box, Near& near) {
     constexpr double Slack = 0.25;  // Metres, as around a collider in the world's tree.
     near.tree = found.id;
     near.box = box.Grown(Slack);
-    near.leaves.clear();
-    near.normals.clear();
-    found.bvh.Collect(near.box.min, near.box.max, near.leaves);
-    std::size_t kept = 0;
-    for (const btQuantizedBvhNode& leaf : near.leaves) {
+    near.found.clear();
+    near.faces.clear();
+    found.bvh.Collect(near.box.min, near.box.max, near.found);
+    for (const btQuantizedBvhNode& leaf : near.found) {
         btVector3 corners[3];
         const btVector3 normal = found.Normal(leaf.getTriangleIndex(), corners);
         if (normal.fuzzyZero()) continue;
-        near.leaves[kept++] = leaf;
-        near.normals.push_back(normal.normalized());
+        const Vector3* corner = found.corners.data() + 3 * static_cast<std::ptrdiff_t>(leaf.getTriangleIndex());
+        near.faces.push_back({leaf, {corner[0], corner[1], corner[2]}, normal.normalized()});
     }
-    near.leaves.resize(kept);
 }
 
 std::optional<Impact> TriangleMesh::Raycast(const btVector3& from, const Path& path) const {

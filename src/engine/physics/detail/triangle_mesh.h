@@ -2,6 +2,7 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -52,9 +53,16 @@ public:
     struct Near {
         std::uint64_t tree = 0;  ///< The `Tree::id` of the tree that they come from.
         Extent box{Zero, Zero};
-        /// Without those of triangles that have no area, which are never visited.
-        std::vector<btQuantizedBvhNode> leaves;
-        std::vector<btVector3> normals;  ///< Of the leaves' triangles, as a visit is given them.
+        /// The leaves, without those of triangles that have no area, which are never visited, and with what a visit
+        /// is given: the corners relative to the origin and the normal. Read from one place rather than from all over
+        /// the tree, they cost no waits for the memory.
+        struct Face {
+            btQuantizedBvhNode leaf;
+            std::array<Vector3, 3> corners;
+            btVector3 normal;
+        };
+        std::vector<Face> faces;
+        std::vector<btQuantizedBvhNode> found;  ///< What the last search of the tree found, kept for its room.
     };
 
     /// Calls `visit` with each triangle that may reach into a box, in the order of the search tree. With `near`, it
@@ -73,18 +81,18 @@ public:
             });
         }
         if (near->tree != found.id || !near->box.Contains({min, max})) Collect(found, {min, max}, *near);
-        if (near->leaves.empty()) return;
-        // As the tree's own `ForEachOf` does, with the normals that were worked out as above for the leaves.
+        if (near->faces.empty()) return;
+        // As the tree's own `ForEachOf` does, with the faces that were worked out as above for the leaves.
         unsigned short low[3], high[3];
         found.bvh.quantizeWithClamp(low, min, 0);
         found.bvh.quantizeWithClamp(high, max, 1);
-        for (std::size_t at = 0; at < near->leaves.size(); ++at) {
-            const btQuantizedBvhNode& leaf = near->leaves[at];
-            if (!testQuantizedAabbAgainstQuantizedAabb(low, high, leaf.m_quantizedAabbMin, leaf.m_quantizedAabbMax))
+        for (const Near::Face& face : near->faces) {
+            if (!testQuantizedAabbAgainstQuantizedAabb(low, high, face.leaf.m_quantizedAabbMin,
+                                                       face.leaf.m_quantizedAabbMax))
                 continue;
-            btVector3 corners[3];
-            found.Corners(leaf.getTriangleIndex(), corners);
-            visit(Triangle{{corners[0] + origin, corners[1] + origin, corners[2] + origin}, near->normals[at]});
+            visit(Triangle{{ToBullet(face.corners[0]) + origin, ToBullet(face.corners[1]) + origin,
+                            ToBullet(face.corners[2]) + origin},
+                           face.normal});
         }
     }
 
