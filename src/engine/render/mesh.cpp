@@ -13,15 +13,16 @@ namespace {
 constexpr float uvInset = 1.f / 4096.f;
 
 /// Rounding in the rasteriser can carry a coordinate that lies on the edge of an atlas tile over into the next tile,
-/// which shows as sparkling seams.
-void InsetUvs(std::span<Vector2> uvs, std::span<const std::uint32_t> indices) {
+/// which shows as sparkling seams. Gives how far toward its triangles each vertex's coordinates would go, before the
+/// inset limits that.
+std::vector<Vector2> InsetPulls(std::span<const Vector2> uvs, std::span<const std::uint32_t> indices) {
     std::vector<Vector2> pull(uvs.size(), Vector2(0.f));
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const auto corners = indices.subspan(i, 3);
         const Vector2 middle = (uvs[corners[0]] + uvs[corners[1]] + uvs[corners[2]]) / 3.f;
         for (std::uint32_t corner : corners) pull[corner] += middle - uvs[corner];
     }
-    for (std::size_t i = 0; i < uvs.size(); ++i) uvs[i] += glm::clamp(pull[i], -uvInset, uvInset);
+    return pull;
 }
 
 /// Meshes are made and changed on worker threads too.
@@ -54,6 +55,11 @@ std::vector<Gpu::Facing> GroupByFacing(std::span<const Vector3> vertices, std::v
         return static_cast<std::size_t>(sign.x + 1.f) * 9 + static_cast<std::size_t>(sign.y + 1.f) * 3 +
                static_cast<std::size_t>(sign.z + 1.f);
     };
+    // The same of a vector itself, as `glm::sign` takes its parts, without going through floats.
+    const auto codeOf = [](Vector3 v) {
+        const auto part = [](float value) { return static_cast<std::size_t>(1 + (0.f < value) - (value < 0.f)); };
+        return part(v.x) * 9 + part(v.y) * 3 + part(v.z);
+    };
     static const std::array<std::uint8_t, 27> groupOfSign = [&] {
         std::array<std::uint8_t, 27> table;
         table.fill(slanted);
@@ -68,7 +74,7 @@ std::vector<Gpu::Facing> GroupByFacing(std::span<const Vector3> vertices, std::v
         const std::uint32_t* corner = &indices[3 * t];
         const Vector3 cross =
             Cross(vertices[corner[1]] - vertices[corner[0]], vertices[corner[2]] - vertices[corner[0]]);
-        const std::uint8_t group = groupOfSign[code(glm::sign(cross))];
+        const std::uint8_t group = groupOfSign[codeOf(cross)];
         groupOf[t] = group;
         ++counts[group];
     }
@@ -201,11 +207,6 @@ void Mesh::SetTriangles(std::span<const int> indices, int subMesh) {
     changed = true;
 }
 
-const std::vector<int>& Mesh::Triangles(int subMesh) const {
-    static const std::vector<int> none;
-    return subMesh >= 0 && subMesh < SubMeshCount() ? subMeshes[subMesh] : none;
-}
-
 void Mesh::RecalculateNormals() {
     normals.assign(vertices.size(), Vector3(0.f));
     for (const std::vector<int>& indices : subMeshes) {
@@ -240,16 +241,22 @@ Gpu::MeshObject& Mesh::OnDevice() const {
         device->subMeshes.push_back({static_cast<int>(indices.size()), count});
         indices.insert(indices.end(), part.begin(), part.begin() + count);
     }
-    std::vector<Vector2> insetUvs(vertices.size(), Vector2(0.f));
-    std::copy_n(uvs.begin(), std::min(uvs.size(), insetUvs.size()), insetUvs.begin());
-    InsetUvs(insetUvs, indices);
+    // A vertex without coordinates has them at 0.
+    std::vector<Vector2> padded;
+    std::span<const Vector2> ownUvs = std::span(uvs).first(std::min(uvs.size(), vertices.size()));
+    if (ownUvs.size() < vertices.size()) {
+        padded.assign(vertices.size(), Vector2(0.f));
+        std::ranges::copy(ownUvs, padded.begin());
+        ownUvs = padded;
+    }
+    const std::vector<Vector2> pulls = InsetPulls(ownUvs, indices);
     // A list shorter than the vertices leaves the rest as a vertex is made. Inline, as it runs for every vertex; the
     // lengths are read once, since the packed vertices might otherwise overlap them.
     const std::size_t lightUvCount = lightUvs.size(), normalCount = normals.size(), colorCount = colors.size();
     const auto pack = [&](std::uint32_t from) __attribute__((always_inline)) {
         Gpu::Vertex vertex;
         vertex.position = vertices[from];
-        vertex.uv = insetUvs[from];
+        vertex.uv = ownUvs[from] + glm::clamp(pulls[from], -uvInset, uvInset);
         if (from < lightUvCount) vertex.lightUv = lightUvs[from];
         if (from < normalCount) vertex.SetNormal(normals[from]);
         if (from < colorCount) vertex.color = Gpu::Pack(colors[from]);

@@ -45,7 +45,9 @@ public:
     const std::vector<Vector2>& LightUvs() const { return lightUvs; }
     const std::vector<Color>& Colors() const { return colors; }
     /// Empty for a sub-mesh that does not exist.
-    const std::vector<int>& Triangles(int subMesh = 0) const;
+    const std::vector<int>& Triangles(int subMesh = 0) const {
+        return subMesh >= 0 && subMesh < SubMeshCount() ? subMeshes[subMesh] : noTriangles;
+    }
     int SubMeshCount() const { return static_cast<int>(subMeshes.size()); }
     int VertexCount() const { return static_cast<int>(vertices.size()); }
     /// The box around the vertices; always up to date.
@@ -57,6 +59,8 @@ public:
     Gpu::MeshObject& OnDevice() const;
 
 private:
+    static inline const std::vector<int> noTriangles;
+
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<Vector2> uvs;

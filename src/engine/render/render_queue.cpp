@@ -252,6 +252,8 @@ void RenderQueue::Apply(const Item& item, const Texture* texture, BlendMode blen
 }
 
 void RenderQueue::ApplyLights(const Source& lit) {
+    // Most of the time no lamp is near, and empty lists change nothing.
+    if (lights.empty()) return device.Set(Uniform::LightCount, 0);
     struct Choice {
         float weight = 0.f;
         const PointLight* light = nullptr;

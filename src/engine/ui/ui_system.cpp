@@ -76,6 +76,8 @@ private:
 /// Follows an object's scale in doublings only, so that a pulsing text does not fill the glyph atlas.
 float PixelsPerUnit(const Matrix4& toScreen, float canvasScale) {
     const float ownScale = glm::length(Vector3(toScreen[0])) / canvasScale;
+    // Nearly every graphic is drawn at about its own size, whose logarithm rounds to 0: a doubling of 1.
+    if (ownScale <= 1.4f) return canvasScale;
     return canvasScale * std::exp2(std::round(std::log2(std::max(ownScale, 1.f))));
 }
 

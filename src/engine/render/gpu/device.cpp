@@ -39,7 +39,7 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 
 Device::Device() {
     current = this;
-    ++devicesMade;
+    Handle::currentContext = ++devicesMade;
     viewBuffer = Handle(Handle::Kind::Buffer);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer.Name());
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -55,15 +55,12 @@ Device::Device() {
 // What is still on the device goes with the context.
 Device::~Device() {
     current = nullptr;
+    Handle::currentContext = 0;
 }
 
 Device& Device::Current() {
     if (!current) throw std::logic_error("There is no graphics device");
     return *current;
-}
-
-int Device::ContextId() {
-    return current ? devicesMade : 0;
 }
 
 unsigned Device::FramebufferOf(const Texture* texture, bool withDepth) {

@@ -35,7 +35,7 @@ public:
     /// Throws when there is none.
     static Device& Current();
     /// Differs for every device of the process; 0 while there is none.
-    static int ContextId();
+    static int ContextId() { return Handle::currentContext; }
 
     /// Directs drawing and reading to a texture, or to the window for null.
     void SetTarget(const Texture* texture, bool withDepth = true);

@@ -145,10 +145,6 @@ Handle::~Handle() {
     }
 }
 
-Handle::operator bool() const {
-    return name != 0 && context == Device::ContextId();
-}
-
 void TextureObject::Upload(const Texture& source, int from, int to) {
     const bool fresh = !texture;
     if (fresh) texture = Handle(Handle::Kind::Texture);

@@ -29,10 +29,14 @@ public:
     Handle& operator=(Handle&& other) noexcept;
     ~Handle();
 
-    explicit operator bool() const;
+    /// Inline, since every use of a texture or a mesh asks it.
+    explicit operator bool() const { return name != 0 && context == currentContext; }
     unsigned Name() const { return name; }
 
 private:
+    friend class Device;
+    static inline int currentContext = 0;  ///< What `Device::ContextId` gives, kept here by the device.
+
     unsigned name = 0;
     int context = 0;
     Kind kind = Kind::Texture;
