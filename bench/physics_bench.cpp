@@ -88,6 +88,17 @@ struct Wanderer : Behaviour {
     Rigidbody& body = object->Require<Rigidbody>();
 };
 
+/// Gives a creature its box and body, and sets it wandering.
+void MakeWanderer(SceneObject& creature) {
+    creature.SetLayer(Layers::Number("NPC"));
+    auto& box = creature.AddComponent<BoxCollider>();
+    box.SetSize({0.8f, 1.6f, 0.8f});
+    box.SetCenter({0, 0.8f, 0});
+    auto& body = creature.AddComponent<Rigidbody>();
+    body.freezeRotation = body.interpolate = true;
+    creature.AddComponent<Wanderer>();
+}
+
 void SixtyWalkingCreatures(benchmark::State& state) {
     Hills hills;
     for (int i = 0; i < 60; ++i) {
@@ -95,13 +106,7 @@ void SixtyWalkingCreatures(benchmark::State& state) {
         creature.transform->SetPosition(RandomPlace(1));
         creature.SetLayer(Layers::Number("ShootCollider"));
         for (const float height : {0.8f, 1.5f}) creature.AddChild("Target", {0, height, 0}).AddComponent<BoxCollider>();
-        creature.SetLayer(Layers::Number("NPC"));
-        auto& box = creature.AddComponent<BoxCollider>();
-        box.SetSize({0.8f, 1.6f, 0.8f});
-        box.SetCenter({0, 0.8f, 0});
-        auto& body = creature.AddComponent<Rigidbody>();
-        body.freezeRotation = body.interpolate = true;
-        creature.AddComponent<Wanderer>();
+        MakeWanderer(creature);
     }
     hills.RunFor(15);
     for (auto _ : state) hills.RunFrames();
@@ -131,13 +136,7 @@ void SixtyCreaturesAmongPlants(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) {
         SceneObject& creature = SceneObject::Create("Creature");
         creature.transform->SetPosition(RandomPlace(1));
-        creature.SetLayer(Layers::Number("NPC"));
-        auto& box = creature.AddComponent<BoxCollider>();
-        box.SetSize({0.8f, 1.6f, 0.8f});
-        box.SetCenter({0, 0.8f, 0});
-        auto& body = creature.AddComponent<Rigidbody>();
-        body.freezeRotation = body.interpolate = true;
-        creature.AddComponent<Wanderer>();
+        MakeWanderer(creature);
     }
     SceneObject& walker = SceneObject::Create("Walker");
     walker.SetLayer(Layers::Number("Player"));
