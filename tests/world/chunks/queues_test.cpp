@@ -98,23 +98,17 @@ TEST_F(Queues, ARayFromABuriedChunkCountsWhatItMeetsFirst) {
         Engine::Vector3 toPlayer;     ///< From the centre of the chunk at the origin.
         bool buried;
     };
+    // A stone block, and an empty chunk further on.
+    const auto stoneThenEmpty = [&](CPosition3 stone, CPosition3 emptyChunk) {
+        return [&, stone, emptyChunk] {
+            Place(Stones, stone);
+            world->CreateEmptyChunk(emptyChunk);
+            Settle();
+        };
+    };
     const std::vector<Case> cases = {
-        {"its own block",
-         [&] {
-             Place(Stones, {7, 5, 5});
-             world->CreateEmptyChunk({10, 0, 0});
-             Settle();
-         },
-         {20.f, 1.f, 0.f},
-         false},
-        {"an open chunk and a closed one behind it",
-         [&] {
-             Place(Stones, {15, 0, 0});
-             world->CreateEmptyChunk({20, 0, 0});
-             Settle();
-         },
-         {30.f, 1.f, 0.f},
-         true},
+        {"its own block", stoneThenEmpty({7, 5, 5}, {10, 0, 0}), {20.f, 1.f, 0.f}, false},
+        {"an open chunk and a closed one behind it", stoneThenEmpty({15, 0, 0}, {20, 0, 0}), {30.f, 1.f, 0.f}, true},
         {"a closed chunk that has just been given a block",
          [&] {
              world->CreateEmptyChunk({10, 0, 0});
