@@ -22,8 +22,8 @@ constexpr float kMottling = 0.06f;  ///< Vertices differ by this much at random,
 constexpr float kRepaintAtOnceWithin = 24.f;  ///< Metres from the player to the chunk's centre.
 constexpr float kFramesWaitedPerMetre = 3.f;
 
-bool KeepsLightOut(const CBlock& block) {
-    return block.blockData && block.blockData->IsFullCube() && !block.blockData->containsAlpha;
+bool KeepsLightOut(const CBlockDataBase* shape) {
+    return shape && shape->IsFullCube() && !shape->containsAlpha;
 }
 
 /// The cubes of a chunk, of a rim of one cell around it, and of the chunks above and below all those.
@@ -364,10 +364,15 @@ void CChunkShading::OnMeshed(bool isFirstSinceInit) {
     }
 
     Columns now{};
+    // Cells beside each other mostly hold the same block, whose answer is kept.
+    const CBlockDataBase* lastShape = nullptr;
+    bool lastKeepsLightOut = false;
     for (int x = 0; x < kSize; ++x) {
         for (int y = 0; y < kSize; ++y) {
             for (int z = 0; z < kSize; ++z) {
-                if (KeepsLightOut(chunk->blocks[x][y][z])) now[x][z] |= 1 << y;
+                const CBlockDataBase* shape = chunk->blocks[x][y][z].blockData;
+                if (shape != lastShape) lastKeepsLightOut = KeepsLightOut(lastShape = shape);
+                if (lastKeepsLightOut) now[x][z] |= 1 << y;
             }
         }
     }
