@@ -193,8 +193,8 @@ void CChunkMesher::ImportDataFromModel(const CBlock& block) {
     const float light = isTorch ? 1.f : LightAt(block);
 
     const Vector3 cell = block.LocalVector();
-    std::vector<Vector3>& vertices = meshData.opaque.vertices;
-    std::vector<int>& triangles = meshData.opaque.triangles;
+    CMeshList<Vector3>& vertices = meshData.opaque.vertices;
+    CMeshList<int>& triangles = meshData.opaque.triangles;
     for (int i = 0; i < model->NumOfMeshes(); ++i) {
         const Engine::Mesh& mesh = *model->GetSharedMesh(i);
         const std::size_t first = vertices.size();
@@ -221,8 +221,7 @@ void CChunkMesher::ImportDataFromModel(const CBlock& block) {
 
         if (shape.hasMeshCollider) {
             const auto firstOfCollider = static_cast<int>(meshData.colVertices.size());
-            meshData.colVertices.insert(meshData.colVertices.end(),
-                                        vertices.begin() + static_cast<std::ptrdiff_t>(first), vertices.end());
+            meshData.colVertices.Append(std::span(vertices).subspan(first));
             for (const int index : mesh.Triangles()) meshData.colTriangles.push_back(firstOfCollider + index);
         }
         meshData.AddUVs(mesh.Uvs(), shape.GetUVOffset(i), false, light);
