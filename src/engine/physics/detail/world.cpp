@@ -82,9 +82,9 @@ void World::Remove(Proxy& proxy) {
     stale.Remove(proxy);
     changed.Remove(proxy);
     Attach(proxy, nullptr);
-    if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+    if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree, proxy);
     if (proxy.tree == &triggers) {
-        triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+        triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree, proxy);
         triggerGrid.Take(proxy);
     }
     if (proxy.tree) {
@@ -130,11 +130,11 @@ void World::Refresh() {
     if (insertions < insertionsBefore) solidChanges.Restart();
 }
 
-void World::TreeChanges::Note(const btDbvtVolume& volume, int layer) {
+void World::TreeChanges::Note(const btDbvtVolume& volume, int layer, const Proxy& proxy) {
     // Checking a long list costs more than searching again.
     constexpr std::size_t Most = 1024;
     if (boxes.size() == Most) Restart();
-    boxes.emplace_back(volume, Layers::Mask(layer));
+    boxes.push_back({volume, Layers::Mask(layer), &proxy});
 }
 
 void World::TreeChanges::Restart() {
@@ -142,11 +142,11 @@ void World::TreeChanges::Restart() {
     boxes.clear();
 }
 
-bool World::TreeChanges::Reach(std::size_t& checked, const Extent& box, int layers) const {
+bool World::TreeChanges::Reach(std::size_t& checked, const Extent& box, int layers, const Proxy* self) const {
     const btDbvtVolume volume = btDbvtVolume::FromMM(box.min, box.max);
     for (; checked < boxes.size(); ++checked) {
-        const auto& [changed, mask] = boxes[checked];
-        if ((mask & layers) && Intersect(changed, volume)) return true;
+        const Change& change = boxes[checked];
+        if ((change.mask & layers) && change.proxy != self && Intersect(change.volume, volume)) return true;
     }
     return false;
 }
@@ -163,20 +163,21 @@ void World::NoteMove(const LeafBefore& before, Proxy& proxy) {
          (before.volume.Mins() == proxy.leaf->volume.Mins() && before.volume.Maxs() == proxy.leaf->volume.Maxs()))) {
         return;
     }
-    if (before.tree == &solids) solidChanges.Note(before.volume, before.layer);
-    if (before.tree == &triggers) triggerChanges.Note(before.volume, before.layer);
-    if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+    if (before.tree == &solids) solidChanges.Note(before.volume, before.layer, proxy);
+    if (before.tree == &triggers) triggerChanges.Note(before.volume, before.layer, proxy);
+    if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree, proxy);
     if (proxy.tree == &triggers) {
-        triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+        triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree, proxy);
         triggerGrid.Put(proxy, proxy.leaf->volume);
     } else if (before.tree == &triggers) {
         triggerGrid.Take(proxy);
     }
 }
 
-bool World::StillHolds(Proxy::NearSolids& near, const Extent& box, int layers) const {
+bool World::StillHolds(const Proxy& proxy, const Extent& box, int layers) const {
+    Proxy::NearSolids& near = proxy.nearSolids;
     return near.epoch == solidChanges.epoch && near.layers == layers && near.box.Contains(box) &&
-           !solidChanges.Reach(near.checked, near.box, layers);
+           !solidChanges.Reach(near.checked, near.box, layers, &proxy);
 }
 
 void World::PutInTree(Proxy& proxy) {

@@ -55,14 +55,14 @@ public:
             Search(triggers, box, filter.layers, visit);
     }
 
-    /// Calls `visit` with each solid collider of the given layers whose bounds reach into a box, in the order in which
-    /// `ForEachIn` does. A collider that queries a little around itself again and again picks them from those that it
-    /// found before.
+    /// Calls `visit` with each solid collider of the given layers but `proxy` whose bounds reach into a box, in the
+    /// order in which `ForEachIn` does. A collider that queries a little around itself again and again picks them from
+    /// those that it found before.
     template <class Visit>
     void ForEachSolidNear(const Proxy& proxy, const Extent& box, int layers, Visit visit) const {
         if (layers == 0 || !solids.m_root) return;
         Proxy::NearSolids& near = proxy.nearSolids;
-        if (!StillHolds(near, box, layers)) {
+        if (!StillHolds(proxy, box, layers)) {
             constexpr double Slack = 0.25;  // Metres; bodies move less than this in a step.
             near.found.clear();
             near.box = box.Grown(Slack);
@@ -72,10 +72,11 @@ public:
             const auto remember = [&](Proxy& solid) { near.found.push_back({solid.leaf->volume, &solid}); };
             Search(solids, near.box, layers, remember);
         }
-        // A leaf that reaches into the box also reaches into the larger one, and so do all the nodes above it.
+        // A leaf that reaches into the box also reaches into the larger one, and so do all the nodes above it. The
+        // collider's own leaf is left out, which lets its own moves leave what it found as it was.
         const btDbvtVolume volume = btDbvtVolume::FromMM(box.min, box.max);
         for (const Proxy::Found& solid : near.found) {
-            if (Intersect(solid.volume, volume)) visit(*solid.proxy);
+            if (solid.proxy != &proxy && Intersect(solid.volume, volume)) visit(*solid.proxy);
         }
     }
 
@@ -198,19 +199,25 @@ private:
         }
     }
 
-    /// The leaves that entered, left or moved in a tree since the list was last restarted, with their layers as masks;
-    /// building the tree anew restarts it. Removing or putting back one leaf keeps the others in their order, so what
-    /// a search found still holds, in its order, for as long as none of these reach into its box and layers.
+    /// The leaves that entered, left or moved in a tree since the list was last restarted, with their layers as masks
+    /// and their colliders; building the tree anew restarts it. Removing or putting back one leaf keeps the others in
+    /// their order, so what a search found still holds, in its order, for as long as none of these reach into its box
+    /// and layers.
     struct TreeChanges {
-        void Note(const btDbvtVolume& volume, int layer);
+        void Note(const btDbvtVolume& volume, int layer, const Proxy& proxy);
         /// Drops all that searches found.
         void Restart();
-        /// Whether one of the changes from the `checked`-th on reaches into a box and layers. Those before it that do
-        /// not are counted in `checked`.
-        bool Reach(std::size_t& checked, const Extent& box, int layers) const;
+        /// Whether one of the changes from the `checked`-th on, other than those of `self`, reaches into a box and
+        /// layers. Those before it that do not are counted in `checked`.
+        bool Reach(std::size_t& checked, const Extent& box, int layers, const Proxy* self = nullptr) const;
 
+        struct Change {
+            btDbvtVolume volume;
+            int mask;
+            const Proxy* proxy;
+        };
         std::uint64_t epoch = 1;
-        std::vector<std::pair<btDbvtVolume, int>> boxes;
+        std::vector<Change> boxes;
     };
 
     /// A collider's leaf as it was before the collider was put in its new place.
@@ -276,8 +283,9 @@ private:
     /// Puts the candidates nearest first, and of those at one distance the oldest collider first.
     void SortCandidates();
 
-    /// Whether what a search around a collider found still holds for a box and layers, as far as it checked.
-    bool StillHolds(Proxy::NearSolids& near, const Extent& box, int layers) const;
+    /// Whether what a search around a collider found still holds for a box and layers, as far as it checked, with the
+    /// collider's own leaf aside.
+    bool StillHolds(const Proxy& proxy, const Extent& box, int layers) const;
     void NoteMove(const LeafBefore& before, Proxy& proxy);
     /// Whether a placed collider still lies within its leaf, in the tree and with the layer that it had.
     bool StaysInLeaf(const Proxy& proxy) const;
