@@ -208,6 +208,8 @@ private:
     /// Whether what a search around a collider found still holds for a box and layers, as far as it checked.
     bool StillHolds(Proxy::NearSolids& near, const Extent& box, int layers) const;
     void NoteMove(const LeafBefore& before, Proxy& proxy);
+    /// Asks the processor to fetch what placing a collider reads of its proxy.
+    static void Prefetch(const Proxy& proxy);
     /// Whether a placed collider still lies within its leaf, in the tree and with the layer that it had.
     bool StaysInLeaf(const Proxy& proxy) const;
     void PutInTree(Proxy& proxy);
