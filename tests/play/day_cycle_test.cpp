@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include <memory>
+#include <random>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/files.h"
 #include "engine/render/particle_system.h"
@@ -11,6 +14,7 @@
 #include "shell/daycycle/day_controller.h"
 #include "shell/root/vornhold.h"
 #include "shell/saves/storage.h"
+#include "world/chunks/chunk.h"
 #include "world/chunks/world.h"
 
 namespace Vornhold {
@@ -137,6 +141,55 @@ TEST_F(DayCycle, ARoofKeepsTheRainOut) {
     }
     EXPECT_EQ(inside, 0);
     EXPECT_GT(outside, 50);
+}
+
+TEST_F(DayCycle, RainAndSnowStopInTheCellsThatHoldABlockAsTheWorldChanges) {
+    CConfigDebug::Instance().noWeather = true;
+    StartNewWorld();
+    CWorld& world = *Game().world;
+    const Vector3 player = Game().playerTransform->Position();
+    // A block alone in a chunk that holds no other: one of the hidden ones under the ground.
+    const CChunk* hidden = nullptr;
+    for (int x = -40; x <= 40 && !hidden; x += 10)
+        for (int z = -40; z <= 40 && !hidden; z += 10)
+            for (int y = -40; y <= 0 && !hidden; y += 10)
+                if (const CChunk* chunk = world.GetChunkByWorldPosition(CPosition3(player) + CPosition3(x, y, z));
+                    chunk && chunk->Empty())
+                    hidden = chunk;
+    ASSERT_TRUE(hidden);
+    const CPosition3 lone = hidden->position + CPosition3(4, 5, 6);
+
+    // Ground, air, cells around a block alone in its chunk, and ground far beyond the loaded chunks; chunks more than
+    // four apart share the lookup's slots.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(-70, 70), up(-25, 40), near(-1.5f, 1.5f);
+    std::vector<Vector3> points;
+    for (int index = 0; index < 3000; ++index)
+        points.push_back(player + Vector3(across(random), up(random), across(random)));
+    for (int index = 0; index < 200; ++index)
+        points.push_back(lone.ToVector3() + Vector3(near(random), near(random), near(random)));
+    points.push_back(player + Vector3(900, 0, 0));
+
+    const auto expectWorldsAnswer = [&](std::string_view when) {
+        for (const ParticleSystem* system :
+             {&*Game().weatherController->rainParticles, &*Game().weatherController->snowParticles}) {
+            const auto inside = std::make_unique<bool[]>(points.size());
+            system->findObstacles(points, {inside.get(), points.size()});
+            int blocked = 0, wrong = 0;
+            for (std::size_t index = 0; index < points.size(); ++index) {
+                const bool expected = world.GetBlock(CPosition3(points[index]), true) != nullptr;
+                blocked += expected;
+                wrong += inside[index] != expected;
+            }
+            EXPECT_EQ(wrong, 0) << when << ", " << system->object->name;
+            EXPECT_GT(blocked, 100) << when;
+        }
+    };
+    expectWorldsAnswer("before");
+    ASSERT_TRUE(world.CreateBlock(EBlockType::PlankWood, lone, {}, ESource::PlayerGod));
+    expectWorldsAnswer("with the block");
+    ASSERT_TRUE(world.RemoveBlock(lone, ESource::PlayerGod));
+    expectWorldsAnswer("once it is gone");
 }
 
 TEST_F(DayCycle, TheAutosaveCountsOnlyUnpausedTime) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,15 @@ struct Keyframe {
 enum class Interpolation {
     Linear,
     Smooth,  ///< Eases out of each key and into the next.
+};
+
+/// Where the last sample of some keys fell: the index of the first key after its time, and copies of the keys on
+/// either side, so that the next sample between the same two keys reads none of the track's.
+struct KeyCursor {
+    Keyframe<Vector3> before{0.f, {}};  ///< Its time is -infinity before the first key.
+    Keyframe<Vector3> after{-std::numeric_limits<float>::infinity(), {}};  ///< Its time is +infinity after the last.
+    std::uint32_t next = 0;
+    bool held = false;  ///< Before the first key or after the last, where the value is `before`'s.
 };
 
 /// One animated property of one object. It holds its first and last values outside its keys.
@@ -54,6 +64,21 @@ struct AnimationTrack {
         if (!fits(next) && !fits(++next)) next = Search(keys, time);
         return Between(keys, interpolation, time, next);
     }
+    /// The same, where a time between the cursor's keys is worked out from its copies. A new cursor holds no keys.
+    static Vector3 SampleKeys(std::span<const Keyframe<Vector3>> keys, Interpolation interpolation, float time,
+                              KeyCursor& cursor) {
+        // The test of `fits` above, on the same two keys.
+        if (!(time < cursor.before.time) && time < cursor.after.time)
+            return cursor.held ? cursor.before.value : Interpolate(cursor.before, cursor.after, interpolation, time);
+        std::size_t next = cursor.next;
+        const Vector3 value = SampleKeys(keys, interpolation, time, next);
+        constexpr float infinity = std::numeric_limits<float>::infinity();
+        cursor.next = static_cast<std::uint32_t>(next);
+        cursor.held = next == 0 || next == keys.size();
+        cursor.before = next == 0 ? Keyframe<Vector3>{-infinity, keys.front().value} : keys[next - 1];
+        cursor.after = next == keys.size() ? Keyframe<Vector3>{infinity, {}} : keys[next];
+        return value;
+    }
 
 private:
     /// The index of the first key after `time`.
@@ -63,10 +88,13 @@ private:
         if (next == 0) return keys.front().value;
         if (next == keys.size()) return keys.back().value;
 
-        const auto& previous = keys[next - 1];
-        float t = (time - previous.time) / (keys[next].time - previous.time);
+        return Interpolate(keys[next - 1], keys[next], interpolation, time);
+    }
+    static Vector3 Interpolate(const Keyframe<Vector3>& previous, const Keyframe<Vector3>& next,
+                               Interpolation interpolation, float time) {
+        float t = (time - previous.time) / (next.time - previous.time);
         if (interpolation == Interpolation::Smooth) t = t * t * (3.f - 2.f * t);
-        return previous.value + (keys[next].value - previous.value) * t;
+        return previous.value + (next.value - previous.value) * t;
     }
 };
 

@@ -50,7 +50,7 @@ void PrefetchAll(const T* first, std::size_t count) {
 /// A controller bound to one animator's objects.
 ///
 /// A pose runs through every slot of the rig each frame, with the rest of the frame having pushed its data out of the
-/// caches: what it reads each frame lies in one cache line a slot and one short row a state, and the rest apart.
+/// caches: what it reads each frame lies in two cache lines a slot and one short row a state, and the rest apart.
 class Animator::Rig {
 public:
     Rig(std::shared_ptr<const AnimatorController> source, Transform& root) : controller(std::move(source)) {
@@ -87,7 +87,6 @@ public:
                         track->keys.data(), static_cast<std::uint32_t>(track->keys.size()), track->interpolation};
             }
         }
-        turns.resize(slots.size());
         fades.resize(slots.size());
     }
 
@@ -96,7 +95,7 @@ public:
             Slot& slot = slots[index];
             fades[index] = {slot.current, slot.posed};
             // The state's tracks are others: their search starts at the beginning.
-            slot.nextKey = 0;
+            slot.cursor = {};
         }
     }
 
@@ -104,9 +103,10 @@ public:
     void Pose(int state, float seconds, float weight) {
         const std::size_t count = slots.size();
         const Keys* const row = keys.data() + static_cast<std::size_t>(state) * count;
+        // The objects and keys of a rig lie all over the heap: those of a few slots on are fetched while this one
+        // works, and the system has asked for those of the first few.
         for (std::size_t index = 0; index < count; ++index) {
-            // The objects and keys of a rig lie all over the heap: the next slot's are fetched while this one works.
-            if (index + 1 < count) slots[index + 1].Prefetch(row[index + 1]);
+            if (index + ahead < count) slots[index + ahead].Prefetch(row[index + ahead], seconds);
             Slot& slot = slots[index];
             const Keys& track = row[index];
             const Channel channel = slot.channel;
@@ -119,7 +119,7 @@ public:
             if (track.count) {
                 const Vector3 sampled = slot.Sample(track, seconds);
                 if (channel == Channel::Rotation)
-                    value.rotation = turns[index].Of(sampled);
+                    value.rotation = slot.turn.Of(sampled);
                 else
                     value.vector = sampled;
             }
@@ -155,10 +155,16 @@ public:
         NotifyMoved();
     }
 
-    /// Asks the processor for what a pose in the state reads first.
+    /// Asks the processor for what a pose in the state reads first: the slots and the state's row of keys.
     void Prefetch(int state) const {
         PrefetchAll(slots.data(), slots.size());
         if (state >= 0) PrefetchAll(keys.data() + static_cast<std::size_t>(state) * slots.size(), slots.size());
+    }
+    /// Asks for what the first few slots of a pose in the state read next, once those are at hand.
+    void PrefetchTargets(int state) const {
+        if (state < 0) return;
+        const Keys* const row = keys.data() + static_cast<std::size_t>(state) * slots.size();
+        for (std::size_t index = 0; index < std::min(ahead, slots.size()); ++index) slots[index].Prefetch(row[index]);
     }
 
     /// Whether a transition out of the state, or out of any state, waits for an exit time.
@@ -172,44 +178,50 @@ private:
         Interpolation interpolation = Interpolation::Linear;
     };
 
-    /// One property that some clip of the controller animates: what a pose reads and writes of it each frame.
-    struct alignas(64) Slot {
-        Ref<Transform> target;
-        const Transform* place;     ///< The target, also when it is gone, for the processor to fetch it early.
-        std::uint32_t nextKey = 0;  ///< Where the last search ended, for the next frame to start there.
-        Channel channel;
-        bool posed = false;  ///< `current` holds a value.
-        Value current, rest;
-
-        Vector3 Sample(const Keys& track, float seconds) {
-            std::size_t next = nextKey;
-            const Vector3 value =
-                AnimationTrack::SampleKeys({track.first, track.count}, track.interpolation, seconds, next);
-            nextKey = static_cast<std::uint32_t>(next);
-            return value;
-        }
-
-        /// `track` is the state's for this slot; its keys are fetched where the last frame read them.
-        void Prefetch(const Keys& track) const {
-            place->Prefetch();
-            if (track.count) __builtin_prefetch(track.first + std::min(nextKey, track.count - 1));
-        }
-    };
-
     /// The last angles turned into a rotation: a hold, or a clip that stands still, turns by the same ones again.
     struct Turn {
-        std::array<std::uint32_t, 3> angles{};
-        bool made = false;
-        Quaternion turn = noRotation;
+        std::array<std::uint32_t, 3> angles = std::bit_cast<std::array<std::uint32_t, 3>>(Axis::zero);
+        Quaternion turn = EulerTurn(Axis::zero);  ///< Always made of `angles`.
 
         /// `Euler(angles)`, worked out again only when the angles differ in any bit.
         Quaternion Of(Vector3 angles) {
             const auto bits = std::bit_cast<std::array<std::uint32_t, 3>>(angles);
-            if (!std::exchange(made, true) || bits != this->angles) turn = EulerTurn(angles);
-            this->angles = bits;
+            if (bits != this->angles) {
+                turn = EulerTurn(angles);
+                this->angles = bits;
+            }
             return turn;
         }
     };
+
+    /// One property that some clip of the controller animates: what a pose reads and writes of it each frame.
+    struct alignas(64) Slot {
+        Ref<Transform> target;
+        const Transform* place;  ///< The target, also when it is gone, for the processor to fetch it early.
+        Value current, rest;
+        KeyCursor cursor;  ///< Where the last sample of the state's track fell.
+        Turn turn;         ///< Rotations only.
+        Channel channel;
+        bool posed = false;  ///< `current` holds a value.
+
+        Vector3 Sample(const Keys& track, float seconds) {
+            return AnimationTrack::SampleKeys({track.first, track.count}, track.interpolation, seconds, cursor);
+        }
+
+        /// `track` is the state's for this slot; its keys are fetched where the last frame read them, unless the
+        /// cursor holds the two around the time.
+        void Prefetch(const Keys& track, float seconds) const {
+            place->Prefetch();
+            if (track.count && !(!(seconds < cursor.before.time) && seconds < cursor.after.time))
+                __builtin_prefetch(track.first + std::min(cursor.next, track.count - 1));
+        }
+        /// The same before the time is known.
+        void Prefetch(const Keys& track) const {
+            place->Prefetch();
+            if (track.count) __builtin_prefetch(track.first + std::min(cursor.next, track.count - 1));
+        }
+    };
+    static_assert(sizeof(Slot) == 128, "Two cache lines a slot");
 
     /// The pose of a slot when the fade into the state began.
     struct Fade {
@@ -245,10 +257,12 @@ private:
         return slots.size() - 1;
     }
 
+    /// How many slots ahead a pose asks for the objects and keys of a slot.
+    static constexpr std::size_t ahead = 4;
+
     // The lists that a pose reads come first, where the rig's first cache line holds them.
     std::vector<Slot> slots;
     std::vector<Keys> keys;                     ///< By state and then by slot.
-    std::vector<Turn> turns;                    ///< By slot; only rotations use theirs.
     std::vector<Fade> fades;                    ///< By slot.
     std::vector<const AnimationTrack*> tracks;  ///< By state and then by slot; null where the state has none.
     std::vector<bool> timedTransitions;         ///< By state.
@@ -415,12 +429,17 @@ class AnimationSystem final : public System {
         });
         // By index, because a callback may enable further animators.
         for (size_t i = 0; i < animators->size(); ++i) {
-            // The rigs lie apart on the heap: the next two are asked for while this one works.
-            if (i + 2 < animators->size())
-                if (const Animator* later = (*animators)[i + 2]; later && later->rig)
-                    __builtin_prefetch(later->rig.get());
-            if (i + 1 < animators->size())
-                if (const Animator* next = (*animators)[i + 1]; next && next->rig) next->rig->Prefetch(next->state);
+            // The rigs lie apart on the heap, and so do their slots and the objects that these move: while this one
+            // works, the processor is asked for the rig of the third after it, the slots of the second, and the first
+            // objects of the next, each of which it has fetched what leads to by then.
+            const auto rigged = [](std::size_t at) -> const Animator* {
+                if (at >= animators->size()) return nullptr;
+                const Animator* later = (*animators)[at];
+                return later && later->rig ? later : nullptr;
+            };
+            if (const Animator* later = rigged(i + 3)) __builtin_prefetch(later->rig.get());
+            if (const Animator* later = rigged(i + 2)) later->rig->Prefetch(later->state);
+            if (const Animator* next = rigged(i + 1)) next->rig->PrefetchTargets(next->state);
             if (Animator* animator = (*animators)[i]; animator && animator->IsActiveAndEnabled())
                 animator->RunHook([animator] { animator->Advance(); });
         }

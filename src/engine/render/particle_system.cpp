@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -115,11 +116,15 @@ void ParticleSystem::Step(float seconds) {
     };
 
     // One pass ages the particles, lets those die whose time is up or who stand in an obstacle, and moves the rest;
-    // those born in this step move after it.
+    // those born in this step move after it. A test in bulk is asked before that pass, once they have aged.
+    const bool aged = static_cast<bool>(findObstacles);
+    const std::span<const bool> blocked = aged ? AgeAndFindObstacles(seconds) : std::span<const bool>();
+    std::size_t asked = 0;
     auto survivor = particles.begin();
     for (Particle& particle : particles) {
-        particle.remainingLifetime -= seconds;
-        if (particle.remainingLifetime <= 0.f || (isObstacle && isObstacle(particle.position))) continue;
+        if (!aged) particle.remainingLifetime -= seconds;
+        if (particle.remainingLifetime <= 0.f) continue;
+        if (aged ? blocked[asked++] : isObstacle && isObstacle(particle.position)) continue;
         move(particle);
         *survivor++ = particle;
     }
@@ -127,6 +132,23 @@ void ParticleSystem::Step(float seconds) {
     const std::size_t born = particles.size();
     if (emitting) RunEmitter(seconds);
     for (std::size_t index = born; index < particles.size(); ++index) move(particles[index]);
+}
+
+std::span<const bool> ParticleSystem::AgeAndFindObstacles(float seconds) {
+    obstacleQueries.clear();
+    for (Particle& particle : particles) {
+        particle.remainingLifetime -= seconds;
+        if (!(particle.remainingLifetime <= 0.f)) obstacleQueries.push_back(particle.position);
+    }
+    const std::size_t count = obstacleQueries.size();
+    if (obstacleAnswerRoom < count) {
+        obstacleAnswerRoom = std::max(count, obstacleQueries.capacity());
+        obstacleAnswers = std::make_unique<bool[]>(obstacleAnswerRoom);
+    }
+    const std::span<bool> answers(obstacleAnswers.get(), count);
+    std::ranges::fill(answers, false);
+    findObstacles(obstacleQueries, answers);
+    return answers;
 }
 
 void ParticleSystem::RunEmitter(float seconds) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -96,6 +97,9 @@ public:
     float nearClip = 0.f;       ///< Metres. Nearer to the camera, a particle would fill the view, and is not drawn.
     /// When set, a particle dies where this is true of its position: rain on a roof.
     std::function<bool(Vector3)> isObstacle;
+    /// The same question for all of a step's living particles at once, for a test that is quicker in bulk: it answers
+    /// each point in `inside`, in the same order. When set, it is asked in place of `isObstacle`.
+    std::function<void(std::span<const Vector3> points, std::span<bool> inside)> findObstacles;
     TextureSheetAnimation sheet;
     bool visible = true;  ///< When false it goes on simulating, but no camera draws it.
 
@@ -132,6 +136,8 @@ private:
     std::vector<ParticleSystem*> Family();
     void Restart();
     void Step(float seconds);
+    /// Ages every particle, and asks `findObstacles` about those whose time is not up.
+    std::span<const bool> AgeAndFindObstacles(float seconds);
     void RunEmitter(float seconds);
     Particle NewParticle() const;
     float Scale() const;
@@ -140,8 +146,11 @@ private:
     std::vector<Particle> particles;
     DrawList quads;
     std::vector<std::array<DrawVertex, 4>> corners;  ///< Of this frame's quads, before they go to the list at once.
-    float clock = 0.f;                               ///< Seconds into the current loop.
-    float owed = 0.f;                                ///< The fraction of a particle that is yet to be emitted.
+    std::vector<Vector3> obstacleQueries;            ///< The points of a step's question to `findObstacles`.
+    std::unique_ptr<bool[]> obstacleAnswers;         ///< Room for its answers.
+    std::size_t obstacleAnswerRoom = 0;
+    float clock = 0.f;  ///< Seconds into the current loop.
+    float owed = 0.f;   ///< The fraction of a particle that is yet to be emitted.
     bool burstDue = false;
     bool emitting = false;
     bool paused = false;

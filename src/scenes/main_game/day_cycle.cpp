@@ -6,6 +6,7 @@
 #include "shell/daycycle/day_controller.h"
 #include "shell/daycycle/sun.h"
 #include "shell/menus/fade_components.h"
+#include "world/chunks/chunk.h"
 #include "world/chunks/world.h"
 #include "world/textures/sprite_cache.h"
 
@@ -58,6 +59,41 @@ CSun& AddSun(Vector3 playerPosition) {
     return sun;
 }
 
+/// Tells for a step's drops at once which stand in a block: the same answer as `CWorld::GetBlock(cell, true)` gives,
+/// for less. Each chunk is looked up once a step rather than once a drop, and all cells are sent for before the first
+/// is read, so that their trips to memory overlap. Nothing is kept from one step to the next, since blocks come and go
+/// and chunks are recycled between them.
+class CBlocksInTheWay {
+public:
+    void operator()(std::span<const Vector3> points, std::span<bool> inside) {
+        const CWorld& world = *Game().world;
+        // The drops of a step fall within a few chunks on each axis, so that two bits of each axis tell those chunks
+        // apart; one that takes the slot of another is looked up again.
+        struct SSlot {
+            CPosition3 origin;
+            const CChunk* chunk = nullptr;  ///< Null when it is not loaded.
+            bool known = false;
+        };
+        std::array<SSlot, 64> chunks{};
+        cells.resize(points.size());
+        for (std::size_t index = 0; index < points.size(); ++index) {
+            const CPosition3 cell(points[index]);
+            const CPosition3 origin = CWorld::GetClosestChunkPosition(cell);
+            const CPosition3 key = origin / CChunk::CHUNK_SIZE;
+            SSlot& slot = chunks[static_cast<std::size_t>((key.x & 3) << 4 | (key.y & 3) << 2 | (key.z & 3))];
+            if (!slot.known || slot.origin != origin) slot = {origin, world.GetChunkByWorldPosition(cell), true};
+            const CBlock* block = slot.chunk ? &slot.chunk->At(cell - origin) : nullptr;
+            if (block) __builtin_prefetch(&block->type);
+            cells[index] = block;
+        }
+        for (std::size_t index = 0; index < points.size(); ++index)
+            inside[index] = cells[index] && !cells[index]->IsEmpty();
+    }
+
+private:
+    std::vector<const CBlock*> cells;  ///< Of the points asked about, in their order; null where no block can be.
+};
+
 ParticleSystem& AddFallingParticles(SceneObject& player, const std::string& name, float heightAbove) {
     auto& particles = player.AddChild(name, {0, heightAbove, 0}).AddComponent<ParticleSystem>();
     particles.playOnEnable = false;
@@ -66,7 +102,7 @@ ParticleSystem& AddFallingParticles(SceneObject& player, const std::string& name
     particles.direction = Axis::down;
     particles.maxParticles = 1500;
     particles.nearClip = 1;
-    particles.isObstacle = [](Vector3 point) { return Game().world->GetBlock(CPosition3(point), true) != nullptr; };
+    particles.findObstacles = CBlocksInTheWay();
     auto material = Material::Lit();
     material->blend = BlendMode::Alpha;
     particles.materials = {material};

@@ -22,8 +22,8 @@ constexpr float kMottling = 0.06f;  ///< Vertices differ by this much at random,
 constexpr float kRepaintAtOnceWithin = 24.f;  ///< Metres from the player to the chunk's centre.
 constexpr float kFramesWaitedPerMetre = 3.f;
 
-bool KeepsLightOut(const CBlock& block) {
-    return block.blockData && block.blockData->IsFullCube() && !block.blockData->containsAlpha;
+bool KeepsLightOut(const CBlockDataBase* shape) {
+    return shape && shape->IsFullCube() && !shape->containsAlpha;
 }
 
 /// The cubes of a chunk, of a rim of one cell around it, and of the chunks above and below all those.
@@ -33,17 +33,14 @@ public:
         if (x >= -1 && x <= kSize && z >= -1 && z <= kSize) columns[x + 1][z + 1] |= column << (chunkLevel + 1) * kSize;
     }
 
-    /// Bit 0 is the cell that holds the point, the higher bits are the cells above it.
-    std::uint32_t UpFrom(Vector3 point) const {
-        const glm::ivec3 cell(glm::clamp(point + 1.5f, 0.f, kSize + 1.f));
-        return columns[cell.x][cell.z] >> (cell.y - 1 + kSize);
-    }
+    /// The cell of the rim that holds a point, or the nearest one.
+    static glm::ivec3 CellOf(Vector3 point) { return glm::ivec3(glm::clamp(point + 1.5f, 0.f, kSize + 1.f)); }
+
+    /// Bit 0 is the cell, the higher bits are the cells above it.
+    std::uint32_t UpFrom(glm::ivec3 cell) const { return columns[cell.x][cell.z] >> (cell.y - 1 + kSize); }
 
     /// The column of `UpFrom`, as x * 12 + z.
-    static int ColumnOf(Vector3 point) {
-        const glm::ivec3 cell(glm::clamp(point + 1.5f, 0.f, kSize + 1.f));
-        return cell.x * (kSize + 2) + cell.z;
-    }
+    static int ColumnOf(glm::ivec3 cell) { return cell.x * (kSize + 2) + cell.z; }
 
     std::array<std::array<std::uint32_t, kSize + 2>, kSize + 2> columns{};
 };
@@ -139,45 +136,74 @@ struct SGridCorner {
 };
 
 bool IsGridCorner(float position, int& corner) {
-    const float shifted = position + 0.5f;
-    corner = static_cast<int>(shifted);
-    return static_cast<float>(corner) == shifted && shifted - 0.5f == position;
+    // Half a cell below a whole number, exactly: then the sum is exact and truncating it rounds, and no other
+    // position comes back to itself through the whole number.
+    corner = static_cast<int>(position + 0.5f);
+    return static_cast<float>(corner) - 0.5f == position;
 }
 
-std::optional<SGridCorner> GridCornerOf(Vector3 vertex, Vector3 normal) {
-    SGridCorner found;
-    if (!IsGridCorner(vertex.x, found.corner[0]) || !IsGridCorner(vertex.y, found.corner[1]) ||
-        !IsGridCorner(vertex.z, found.corner[2]))
-        return std::nullopt;
-    const bool alongX = normal.x != 0.f, alongY = normal.y != 0.f, alongZ = normal.z != 0.f;
-    if (alongX + alongY + alongZ != 1) return std::nullopt;
-    found.axis = alongX ? 0 : alongY ? 1 : 2;
-    const float facing = alongX ? normal.x : alongY ? normal.y : normal.z;
-    if (std::abs(facing) != 1.f) return std::nullopt;
-    found.facesUp = facing > 0.f;
-    return found;
+/// Whether a normal looks straight along an axis, and along which and which way. Consecutive vertices mostly share
+/// their normal, so the last answer is kept.
+class FacingOf {
+public:
+    bool Find(Vector3 normal, SGridCorner& found) {
+        const std::array<std::uint32_t, 3> bits = std::bit_cast<std::array<std::uint32_t, 3>>(normal);
+        if (bits != lastBits) {
+            lastBits = bits;
+            isAxis = Classify(normal);
+        }
+        found.axis = axis;
+        found.facesUp = facesUp;
+        return isAxis;
+    }
+
+private:
+    bool Classify(Vector3 normal) {
+        const bool alongX = normal.x != 0.f, alongY = normal.y != 0.f, alongZ = normal.z != 0.f;
+        if (alongX + alongY + alongZ != 1) return false;
+        axis = alongX ? 0 : alongY ? 1 : 2;
+        const float facing = alongX ? normal.x : alongY ? normal.y : normal.z;
+        if (std::abs(facing) != 1.f) return false;
+        facesUp = facing > 0.f;
+        return true;
+    }
+
+    std::array<std::uint32_t, 3> lastBits{~0u, ~0u, ~0u};  ///< A NaN on each axis, which is no axis, as found.
+    bool isAxis = false;
+    int axis = 0;
+    bool facesUp = false;
+};
+
+bool GridCornerOf(Vector3 vertex, Vector3 normal, FacingOf& facing, SGridCorner& found) {
+    return IsGridCorner(vertex.x, found.corner[0]) && IsGridCorner(vertex.y, found.corner[1]) &&
+           IsGridCorner(vertex.z, found.corner[2]) && facing.Find(normal, found);
 }
 
 /// What `CrowdAt` found for each corner of the grid and facing during one painting, and the colour of the last vertex
 /// painted there: a corner is shared by the four faces that meet there, which mostly have the same light.
 class CornerMemo {
+    static constexpr int kCorners = kSize + 2;  ///< On each axis.
+    static constexpr int kFaces = 6;
+
 public:
     CornerMemo() {
         // A painting marks its entries with its number; the numbers start again before they overflow the mark.
         static thread_local std::uint32_t paintings = 0;
         if (++paintings == 1u << 23) paintings = 1;
         painting = paintings;
-        if (painting == 1) Found().fill({});
+        static thread_local std::array<SEntry, kFaces * kCorners * kCorners * kCorners> found;
+        if (painting == 1) found.fill({});
+        entries = found.data();
     }
 
     /// `count()` gives the crowd at the corner, `paint(crowd)` the colour of a vertex there in the given light.
     template <class Count, class Paint>
     Engine::Color ColorOf(const SGridCorner& at, float light, Count count, Paint paint) {
-        for (const int corner : at.corner) {
-            if (corner < 0 || corner > kSize + 1) return paint(count());
-        }
+        const auto outside = [](int corner) { return static_cast<unsigned>(corner) >= unsigned{kCorners}; };
+        if (outside(at.corner[0]) || outside(at.corner[1]) || outside(at.corner[2])) return paint(count());
+        // By facing first, so that the corners along a row of faces lie side by side.
         const int face = at.axis * 2 + at.facesUp;
-        SEntry& entry = Found()[((at.corner[0] * 12 + at.corner[1]) * 12 + at.corner[2]) * 6 + face];
+        SEntry& entry = entries[((face * kCorners + at.corner[0]) * kCorners + at.corner[1]) * kCorners + at.corner[2]];
         const auto lightBits = std::bit_cast<std::uint32_t>(light);
         if (entry.mark >> 9 == painting) {
             if (entry.lightBits == lightBits) return entry.color;
@@ -203,12 +229,8 @@ private:
         return color;
     }
 
-    static std::array<SEntry, 12 * 12 * 12 * 6>& Found() {
-        static thread_local std::array<SEntry, 12 * 12 * 12 * 6> found;
-        return found;
-    }
-
     std::uint32_t painting;
+    SEntry* entries;
 };
 
 SCrowd CrowdAt(const Surroundings& around, const SGridCorner& at) {
@@ -216,13 +238,11 @@ SCrowd CrowdAt(const Surroundings& around, const SGridCorner& at) {
     // `UpFrom` counts the cells from one below the chunk's rim.
     const auto cell = [&](int axis, bool above) { return std::clamp(at.corner[axis] + above, 0, kSize + 1); };
     const auto bitsAt = [&](int x, int z) { return around.columns[x][z]; };
+    // Without branches: which cells are filled follows no pattern that a processor could guess.
     const auto count = [](SCrowd& crowd, std::uint32_t ahead, std::uint32_t behind) {
-        if (ahead & kCover) ++crowd.covered;
-        if (ahead & 1) {
-            ++crowd.crowding;
-        } else if (!(behind & 1)) {
-            ++crowd.missing;
-        }
+        crowd.covered += (ahead & kCover) != 0;
+        crowd.crowding += static_cast<int>(ahead & 1);
+        crowd.missing += static_cast<int>(~(ahead | behind) & 1);
     };
     const int front = cell(at.axis, at.facesUp), back = cell(at.axis, !at.facesUp);
 
@@ -275,19 +295,19 @@ std::vector<int> Exposed(const std::vector<int>& meshedTriangles, const Engine::
         faceColumns.assign(count, -1);
         buried.assign(count, false);
     }
+    const std::span<const Vector3> vertices = mesh.Vertices();
     std::vector<int> exposed;
     exposed.reserve(meshedTriangles.size());
     for (std::size_t triangle = 0; triangle < count; ++triangle) {
         const int* corner = meshedTriangles.data() + 3 * triangle;
         const int column = faceColumns[triangle];
         if (!changed || (column >= 0 && (*changed)[column / (kSize + 2)][column % (kSize + 2)])) {
-            const Vector3 a = mesh.Vertices()[corner[0]], b = mesh.Vertices()[corner[1]],
-                          c = mesh.Vertices()[corner[2]];
+            const Vector3 a = vertices[corner[0]], b = vertices[corner[1]], c = vertices[corner[2]];
             const Vector3 facing = glm::sign(Engine::Cross(b - a, c - a));
             if (Engine::SqrLength(facing) == 1.f) {
-                const Vector3 front = (a + b + c) / 3.f + facing * 0.001f;
-                buried[triangle] = around.UpFrom(front) & 1;
-                faceColumns[triangle] = around.ColumnOf(front);
+                const glm::ivec3 cell = Surroundings::CellOf((a + b + c) / 3.f + facing * 0.001f);
+                buried[triangle] = around.UpFrom(cell) & 1;
+                faceColumns[triangle] = Surroundings::ColumnOf(cell);
             }
         }
         if (buried[triangle]) continue;
@@ -341,10 +361,15 @@ void CChunkShading::OnMeshed(bool isFirstSinceInit) {
     }
 
     Columns now{};
+    // Cells beside each other mostly hold the same block, whose answer is kept.
+    const CBlockDataBase* lastShape = nullptr;
+    bool lastKeepsLightOut = false;
     for (int x = 0; x < kSize; ++x) {
         for (int y = 0; y < kSize; ++y) {
             for (int z = 0; z < kSize; ++z) {
-                if (KeepsLightOut(chunk->blocks[x][y][z])) now[x][z] |= 1 << y;
+                const CBlockDataBase* shape = chunk->blocks[x][y][z].blockData;
+                if (shape != lastShape) lastKeepsLightOut = KeepsLightOut(lastShape = shape);
+                if (lastKeepsLightOut) now[x][z] |= 1 << y;
             }
         }
     }
@@ -428,6 +453,7 @@ void CChunkShading::Paint() {
 
     const glm::ivec3 chunkOrigin(chunk->position.x, chunk->position.y, chunk->position.z);
     CornerMemo memo;
+    FacingOf facing;
     const auto colorOf = [](SCrowd crowd, float light, float mottling) {
         const float shade = std::min(ShadeOf(crowd, light) * mottling, 1.f);
         // Shade is lit by the sky alone, and so a little blue; edges come out a little yellow.
@@ -448,11 +474,11 @@ void CChunkShading::Paint() {
         const float light = lightUvs[i].x;
         if (light >= 1.f) continue;  // A torch's flame stays unshaded, as in `IsTorch`.
         const Vector3 normal = normals[i];
-        if (const std::optional<SGridCorner> corner = GridCornerOf(vertex, normal)) {
+        if (SGridCorner corner; GridCornerOf(vertex, normal, facing, corner)) {
             colors[i] = memo.ColorOf(
-                *corner, light, [&] { return CrowdAt(around, *corner); },
+                corner, light, [&] { return CrowdAt(around, corner); },
                 [&](SCrowd crowd) {
-                    const glm::ivec3 cell(corner->corner[0], corner->corner[1], corner->corner[2]);
+                    const glm::ivec3 cell(corner.corner[0], corner.corner[1], corner.corner[2]);
                     return colorOf(crowd, light, 1.f - kMottling * Mottle(chunkOrigin + cell));
                 });
         } else {

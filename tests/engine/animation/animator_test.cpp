@@ -218,6 +218,22 @@ TEST(AnimationTrack, ASearchFromAnyKeyFindsWhatTheFullSearchFinds) {
     }
 }
 
+TEST(AnimationTrack, ACursorGivesTheBitsOfTheFullSearchWhereverTheTimeGoes) {
+    // Within a span and across, onto keys and the doubled one, back as a loop goes round, out of both ends and back.
+    const float times[] = {0.1f, 0.2f, 0.2f, 0.5f, 0.5f,     0.7f,     1.f,       0.3f, -1.f, -1.f, 0.f,
+                           2.f,  3.f,  2.f,  1.9f, INFINITY, INFINITY, -INFINITY, NAN,  0.6f, 0.f};
+    for (const Interpolation interpolation : {Interpolation::Linear, Interpolation::Smooth}) {
+        const AnimationTrack track{
+            .keys = {{0.f, {1, 0, 0}}, {0.5f, {3, -2, 0}}, {0.5f, {4, 1, 2}}, {1.f, {-1, 6, 3}}, {2.f, {0, -0.f, 8}}},
+            .interpolation = interpolation};
+        KeyCursor cursor;
+        for (const float time : times) {
+            const Vector3 found = AnimationTrack::SampleKeys(track.keys, interpolation, time, cursor);
+            EXPECT_EQ(Bits(found), Bits(track.Sample(time))) << "at " << time;
+        }
+    }
+}
+
 TEST_F(AnimatorTest, TurnsFollowTheirKeysThroughHoldsAndCuts) {
     AnimationClip turn{.length = 2.f}, back;
     turn.Rotation("Arm", {{0.f, {0, 0, 0}}, {0.5f, {0, 90, 0}}, {1.5f, {0, 90, 0}}, {2.f, {30, 0, 0}}},

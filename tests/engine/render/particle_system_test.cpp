@@ -83,5 +83,51 @@ TEST_F(Particles, MoveFromTheStepOfTheirBirthAndDieInAnObstacleWithoutReordering
     EXPECT_THAT(xs(), testing::ElementsAre(9.f / 16, 7.f / 16));
 }
 
+TEST_F(Particles, AnObstacleTestInBulkIsAskedAboutTheLivingInOrderAndStopsTheSameParticles) {
+    frameTime = 1.f / 16;
+    const auto sparks = [](const char* name) -> ParticleSystem& {
+        auto& system = SceneObject::Create(name).AddComponent<ParticleSystem>();
+        system.loop = false;
+        system.rate = 0;
+        system.shape = EmitterShape::Box;
+        system.boxSize = Vector3(0.f);
+        system.direction = Axis::right;
+        system.lifetime = .45f;
+        return system;
+    };
+    float wall = .3f;
+    const auto beyondTheWall = [&](Vector3 position) { return position.x > wall; };
+    ParticleSystem& single = sparks("Single");
+    single.isObstacle = beyondTheWall;
+    ParticleSystem& bulk = sparks("Bulk");
+    bulk.isObstacle = [](Vector3) { return true; };  // Not asked while there is a test in bulk.
+    int questions = 0;
+    bulk.findObstacles = [&](std::span<const Vector3> points, std::span<bool> inside) {
+        std::vector<Vector3> living;
+        for (const Particle& particle : bulk.Particles())
+            if (particle.remainingLifetime > 0.f) living.push_back(particle.position);
+        EXPECT_THAT(points, testing::ElementsAreArray(living));
+        ASSERT_EQ(inside.size(), points.size());
+        for (std::size_t index = 0; index < points.size(); ++index) inside[index] = beyondTheWall(points[index]);
+        ++questions;
+    };
+    const auto xs = [](const ParticleSystem& system) {
+        std::vector<float> found;
+        for (const Particle& particle : system.Particles()) found.push_back(particle.position.x);
+        return found;
+    };
+
+    // Some reach the wall, and once it has gone, others live out their time.
+    for (const auto& [wait, wallAt] :
+         {std::pair(1, .3f), {2, .3f}, {1, .3f}, {3, .3f}, {2, 9.f}, {1, 9.f}, {12, 9.f}}) {
+        wall = wallAt;
+        for (ParticleSystem* system : {&single, &bulk}) system->Emit(wait);
+        RunFrames(wait);
+        ASSERT_EQ(xs(bulk), xs(single)) << "after " << questions << " questions";
+    }
+    EXPECT_GT(questions, 10);
+    EXPECT_TRUE(bulk.Particles().empty());
+}
+
 }  // namespace
 }  // namespace Engine
