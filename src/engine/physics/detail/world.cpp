@@ -87,7 +87,10 @@ void World::Remove(Proxy& proxy) {
         triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree, proxy);
         triggerGrid.Take(proxy);
     }
-    if (proxy.tree) proxy.tree->remove(proxy.leaf);
+    if (proxy.tree) {
+        LayersOf(*proxy.tree).Take(proxy.layerInTree);
+        proxy.tree->remove(proxy.leaf);
+    }
     proxy.tree = nullptr;
 }
 
@@ -194,7 +197,9 @@ bool World::StillHolds(const Proxy& proxy, const Extent& box, int layers) const 
 void World::PutInTree(Proxy& proxy) {
     btDbvt& tree = proxy.isTrigger ? triggers : solids;
     btDbvtVolume volume = btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max);
+    if (proxy.tree) LayersOf(*proxy.tree).Take(proxy.layerInTree);
     proxy.layerInTree = proxy.Layer();
+    LayersOf(tree).Add(proxy.layerInTree);
     if (proxy.tree == &tree) {
         // A leaf that moves within its slack leaves the tree as it was.
         tree.update(proxy.leaf, volume, LeafSlack);
@@ -265,7 +270,9 @@ std::span<const World::Candidate> World::Along(const Convex& shape, const Path& 
             candidates.push_back({entry, &proxy});
     };
     for (const btDbvt* tree : {&solids, &triggers}) {
-        if (!tree->m_root || (tree == &triggers && filter.triggers == Triggers::Ignore)) continue;
+        if (!tree->m_root || (tree == &triggers && filter.triggers == Triggers::Ignore) ||
+            !MayHold(*tree, filter.layers))
+            continue;
         double entry = 0;
         if (!enters(tree->m_root->volume.Mins(), tree->m_root->volume.Maxs(), entry)) continue;
         if (tree->m_root->isleaf()) {
@@ -296,8 +303,9 @@ void World::Gather(const Extent& box, QueryFilter filter) {
     const Extent around = box.Grown(Entry::Slack + Margin);
     gathered.clear();
     const auto gather = [&](Proxy& proxy) { gathered.push_back(&proxy); };
-    Search(solids, around, filter.layers, gather);
-    if (filter.triggers == Triggers::Hit) Search(triggers, around, filter.layers, gather);
+    if (MayHold(solids, filter.layers)) Search(solids, around, filter.layers, gather);
+    if (filter.triggers == Triggers::Hit && MayHold(triggers, filter.layers))
+        Search(triggers, around, filter.layers, gather);
 }
 
 std::span<const World::Candidate> World::AlongGathered(const Convex& shape, const Path& path) {
