@@ -290,6 +290,8 @@ private:
     /// collider's own leaf aside.
     bool StillHolds(const Proxy& proxy, const Extent& box, int layers) const;
     void NoteMove(const LeafBefore& before, Proxy& proxy);
+    /// Asks the processor to fetch what placing a collider reads of its proxy.
+    static void Prefetch(const Proxy& proxy);
     /// Whether a placed collider still lies within its leaf, in the tree and with the layer that it had.
     bool StaysInLeaf(const Proxy& proxy) const;
     void PutInTree(Proxy& proxy);
