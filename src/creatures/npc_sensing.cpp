@@ -32,14 +32,30 @@ std::span<const float> CNpcBase::LateralOffsets() const {
 void CNpcBase::CastHeightRays() {
     const Vector3 forward = transform->Forward(), right = transform->Right();
     const std::span<const float> offsets = LateralOffsets();
+    if (offsets.empty()) return;
+    // The rays of a few rows go together, so that the colliders around them are searched for once.
+    constexpr std::size_t mostRays = 4 * maxColumns;
+    std::array<Vector3, mostRays> origins;
+    std::array<std::optional<RaycastHit>, mostRays> hits;
+    const std::size_t rowsAtOnce = mostRays / offsets.size();
     Vector3 origin = FrontRayPosition();
-    for (RayRow& row : raycastHits) {
-        for (std::size_t column = 0; column < offsets.size(); ++column) {
-            const auto hit = Physics::Raycast(origin + right * offsets[column], forward, rayLength,
-                                              {LayerMasks::NotPlayer, Triggers::Ignore});
-            row[column] = hit && hit->body.Get() != body.Get() ? *hit : CUtility::emptyHit;
+    for (std::size_t first = 0; first < raycastHits.size(); first += rowsAtOnce) {
+        const std::span<RayRow> rows =
+            std::span(raycastHits).subspan(first).first(std::min(rowsAtOnce, raycastHits.size() - first));
+        std::size_t count = 0;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            for (const float offset : offsets) origins[count++] = origin + right * offset;
+            origin += Axis::up;
         }
-        origin += Axis::up;
+        Physics::RaycastEach(std::span(origins).first(count), forward, rayLength, hits,
+                             {LayerMasks::NotPlayer, Triggers::Ignore});
+        count = 0;
+        for (RayRow& row : rows) {
+            for (std::size_t column = 0; column < offsets.size(); ++column, ++count) {
+                const std::optional<RaycastHit>& hit = hits[count];
+                row[column] = hit && hit->body.Get() != body.Get() ? *hit : CUtility::emptyHit;
+            }
+        }
     }
 }
 

@@ -15,30 +15,48 @@ namespace {
 
 constexpr double LongestCast = 1e5;
 
-/// Calls `found(proxy, impact)` for the colliders that a shape meets. It returns how far the cast still has to look.
+/// The path of a cast, if it goes anywhere.
+std::optional<Path> PathOfCast(Vector3 direction, float distance) {
+    std::optional<Path> path = PathOf(ToBullet(direction));
+    if (!path || !(distance > 0.f)) return std::nullopt;
+    path->length = std::min<double>(distance, LongestCast);
+    return path;
+}
+
+/// Calls `found(proxy, impact)` for those of the candidates that a shape meets. It returns how far the cast still has
+/// to look.
+template <class Found>
+void Try(std::span<const World::Candidate> candidates, const Convex& shape, Path path, Found found) {
+    const bool isRay = shape.radius == 0 && shape.half.isZero();
+    for (const auto& [entry, proxy] : candidates) {
+        if (entry > path.length) break;
+        const std::optional<Impact> impact =
+            isRay ? proxy->Raycast(shape.center, path) : proxy->Sweep(shape, path, 0, Overlapped::Skip);
+        if (impact) path.length = std::min(path.length, found(*proxy, *impact));
+    }
+}
+
+/// Calls `found(proxy, impact)` for the colliders that a shape meets, as `Try` does.
 template <class Found>
 void Cast(const Convex& shape, Vector3 direction, float distance, QueryFilter filter, Found found) {
-    std::optional<Path> path = PathOf(ToBullet(direction));
-    if (!path || !(distance > 0.f)) return;
-    path->length = std::min<double>(distance, LongestCast);
-
+    const std::optional<Path> path = PathOfCast(direction, distance);
+    if (!path) return;
     World& world = World::Get();
     world.Refresh();
-    const bool isRay = shape.radius == 0 && shape.half.isZero();
-    for (const auto& [entry, proxy] : world.Along(shape, *path, filter)) {
-        if (entry > path->length) break;
-        const std::optional<Impact> impact =
-            isRay ? proxy->Raycast(shape.center, *path) : proxy->Sweep(shape, *path, 0, Overlapped::Skip);
-        if (impact) path->length = std::min(path->length, found(*proxy, *impact));
-    }
+    Try(world.Along(shape, *path, filter), shape, *path, found);
+}
+
+/// For `Try`: keeps the nearest hit.
+auto KeepNearest(std::optional<RaycastHit>& first) {
+    return [&first](const Proxy& proxy, const Impact& impact) {
+        first = MakeHit(proxy, impact);
+        return impact.distance;
+    };
 }
 
 std::optional<RaycastHit> CastFirst(const Convex& shape, Vector3 direction, float distance, QueryFilter filter) {
     std::optional<RaycastHit> first;
-    Cast(shape, direction, distance, filter, [&](const Proxy& proxy, const Impact& impact) {
-        first = MakeHit(proxy, impact);
-        return impact.distance;
-    });
+    Cast(shape, direction, distance, filter, KeepNearest(first));
     return first;
 }
 
@@ -90,6 +108,28 @@ class PhysicsSystem : public System {
 
 std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float distance, QueryFilter filter) {
     return SphereCast(origin, 0.f, direction, distance, filter);
+}
+
+void RaycastEach(std::span<const Vector3> origins, Vector3 direction, float distance,
+                 std::span<std::optional<RaycastHit>> hits, QueryFilter filter) {
+    std::ranges::fill(hits.first(origins.size()), std::nullopt);
+    const std::optional<Path> path = PathOfCast(direction, distance);
+    if (!path || origins.empty()) return;
+    Extent around{ToBullet(origins.front()), ToBullet(origins.front())};
+    for (Vector3 origin : origins) {
+        const btVector3 from = ToBullet(origin), to = from + path->direction * path->length;
+        around.min.setMin(from);
+        around.min.setMin(to);
+        around.max.setMax(from);
+        around.max.setMax(to);
+    }
+    World& world = World::Get();
+    world.Refresh();
+    world.Gather(around, filter);
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+        const Convex ray = Sphere(origins[i], 0.f);
+        Try(world.AlongGathered(ray, *path), ray, *path, KeepNearest(hits[i]));
+    }
 }
 
 std::optional<RaycastHit> SphereCast(Vector3 center, float radius, Vector3 direction, float distance,

@@ -47,6 +47,10 @@ std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float dista
 /// colliders along the first metres first, and farther only while nothing nearer has been hit.
 std::optional<RaycastHit> RaycastNearFirst(Vector3 origin, Vector3 direction, float distance = Unlimited,
                                            QueryFilter filter = {});
+/// Finds what `Raycast` finds for each of several rays of one direction and length, to the last bit, with one search
+/// for the colliders around them all: for rays that start near each other. `hits` takes an answer for each origin.
+void RaycastEach(std::span<const Vector3> origins, Vector3 direction, float distance,
+                 std::span<std::optional<RaycastHit>> hits, QueryFilter filter = {});
 std::optional<RaycastHit> SphereCast(Vector3 center, float radius, Vector3 direction, float distance,
                                      QueryFilter filter = {});
 

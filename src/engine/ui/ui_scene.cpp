@@ -65,7 +65,28 @@ void UiScene::Arrange(Transform& node, Rect parent) {
         if (auto* layout = rect->FindLayout(); layout && layout->IsEnabled()) layout->Arrange();
         parent = rect->LocalRectIn(parent);
     }
-    for (Transform* child : node.Children())
+    // The walk waits mostly on memory. So each step from a child to what its arranging reads is sent for for all the
+    // children before the next, and the trips of one step overlap: to the children's objects, to their flags and
+    // lists of components, and for those that are shown to the components, among them the rectangle, and to the list
+    // of their own children.
+    const std::span<Transform* const> children = node.Children();
+    for (const Transform* child : children) __builtin_prefetch(&child->object);
+    for (const Transform* child : children) {
+        const SceneObject& object = *child->object;
+        __builtin_prefetch(&object.Components());
+        __builtin_prefetch(&object.transform);  // Just past the flags.
+    }
+    for (const Transform* child : children) {
+        if (!child->object->IsActiveSelf()) continue;
+        __builtin_prefetch(child->object->Components().data());
+        __builtin_prefetch(child->Children().data());
+    }
+    for (const Transform* child : children) {
+        if (!child->object->IsActiveSelf()) continue;
+        for (const auto& component : child->object->Components() | std::views::take(3))
+            __builtin_prefetch(component.get());
+    }
+    for (Transform* child : children)
         if (child->object->IsActiveSelf()) Arrange(*child, parent);
 }
 

@@ -7,6 +7,7 @@
 #include "world/blocks/config_blocks.h"
 #include "world/chunks/chunk.h"
 #include "world/chunks/world.h"
+#include "world/meshing/torch_light.h"
 #include "world/shapes/object_model_component.h"
 #include "world/utility.h"
 
@@ -61,10 +62,29 @@ CChunkMesher::CChunkMesher(CChunk& chunk, CMeshData& meshData) : chunk(chunk), m
     GetChunkNeighbours();
     meshData.Clear();
     meshData.currentChunk = chunk.position.ToVector3();
-    std::array<Engine::Collider*, kMaxLights> buffer;
-    for (const Engine::Collider* light :
-         Engine::Physics::OverlapSphere(chunk.Center(), kLightSearchRadius, buffer, {LayerMasks::Light})) {
-        meshData.nearLights.push_back(light->transform->Position());
+    FindNearLights();
+}
+
+void CChunkMesher::FindNearLights() {
+    // A torch lights the cells less than 10 m from it, which only the torches of this chunk and of the 26 around can
+    // reach: their lights are taken from their chunks, without a search among the many colliders around. A search by
+    // their triggers finds the same lights that shine here, and some that do not, as long as it can return all it
+    // finds; where there are enough lights for it to choose, it still chooses.
+    if (CChunk::LightsInUse() >= static_cast<int>(kMaxLights)) {
+        std::array<Engine::Collider*, kMaxLights> buffer;
+        for (const Engine::Collider* light :
+             Engine::Physics::OverlapSphere(chunk.Center(), kLightSearchRadius, buffer, {LayerMasks::Light})) {
+            meshData.nearLights.push_back(light->transform->Position());
+        }
+        return;
+    }
+    for (int i = 0; i < 27; ++i) {
+        const CPosition3 offset(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
+        const CChunk* other = chunk.World().GetChunkByChunkPosition(chunk.position, offset);
+        if (!other) continue;
+        for (const auto& [cell, light] : other->Lights()) {
+            if (light && light->object->IsActive()) meshData.nearLights.push_back(light->transform->Position());
+        }
     }
 }
 
@@ -193,8 +213,8 @@ void CChunkMesher::ImportDataFromModel(const CBlock& block) {
     const float light = isTorch ? 1.f : LightAt(block);
 
     const Vector3 cell = block.LocalVector();
-    std::vector<Vector3>& vertices = meshData.opaque.vertices;
-    std::vector<int>& triangles = meshData.opaque.triangles;
+    CMeshList<Vector3>& vertices = meshData.opaque.vertices;
+    CMeshList<int>& triangles = meshData.opaque.triangles;
     for (int i = 0; i < model->NumOfMeshes(); ++i) {
         const Engine::Mesh& mesh = *model->GetSharedMesh(i);
         const std::size_t first = vertices.size();
@@ -221,8 +241,7 @@ void CChunkMesher::ImportDataFromModel(const CBlock& block) {
 
         if (shape.hasMeshCollider) {
             const auto firstOfCollider = static_cast<int>(meshData.colVertices.size());
-            meshData.colVertices.insert(meshData.colVertices.end(),
-                                        vertices.begin() + static_cast<std::ptrdiff_t>(first), vertices.end());
+            meshData.colVertices.Append(std::span(vertices).subspan(first));
             for (const int index : mesh.Triangles()) meshData.colTriangles.push_back(firstOfCollider + index);
         }
         meshData.AddUVs(mesh.Uvs(), shape.GetUVOffset(i), false, light);

@@ -22,8 +22,8 @@ constexpr float kMottling = 0.06f;  ///< Vertices differ by this much at random,
 constexpr float kRepaintAtOnceWithin = 24.f;  ///< Metres from the player to the chunk's centre.
 constexpr float kFramesWaitedPerMetre = 3.f;
 
-bool KeepsLightOut(const CBlock& block) {
-    return block.blockData && block.blockData->IsFullCube() && !block.blockData->containsAlpha;
+bool KeepsLightOut(const CBlockDataBase* shape) {
+    return shape && shape->IsFullCube() && !shape->containsAlpha;
 }
 
 /// The cubes of a chunk, of a rim of one cell around it, and of the chunks above and below all those.
@@ -33,17 +33,14 @@ public:
         if (x >= -1 && x <= kSize && z >= -1 && z <= kSize) columns[x + 1][z + 1] |= column << (chunkLevel + 1) * kSize;
     }
 
-    /// Bit 0 is the cell that holds the point, the higher bits are the cells above it.
-    std::uint32_t UpFrom(Vector3 point) const {
-        const glm::ivec3 cell(glm::clamp(point + 1.5f, 0.f, kSize + 1.f));
-        return columns[cell.x][cell.z] >> (cell.y - 1 + kSize);
-    }
+    /// The cell of the rim that holds a point, or the nearest one.
+    static glm::ivec3 CellOf(Vector3 point) { return glm::ivec3(glm::clamp(point + 1.5f, 0.f, kSize + 1.f)); }
+
+    /// Bit 0 is the cell, the higher bits are the cells above it.
+    std::uint32_t UpFrom(glm::ivec3 cell) const { return columns[cell.x][cell.z] >> (cell.y - 1 + kSize); }
 
     /// The column of `UpFrom`, as x * 12 + z.
-    static int ColumnOf(Vector3 point) {
-        const glm::ivec3 cell(glm::clamp(point + 1.5f, 0.f, kSize + 1.f));
-        return cell.x * (kSize + 2) + cell.z;
-    }
+    static int ColumnOf(glm::ivec3 cell) { return cell.x * (kSize + 2) + cell.z; }
 
     std::array<std::array<std::uint32_t, kSize + 2>, kSize + 2> columns{};
 };
@@ -298,19 +295,19 @@ std::vector<int> Exposed(const std::vector<int>& meshedTriangles, const Engine::
         faceColumns.assign(count, -1);
         buried.assign(count, false);
     }
+    const std::span<const Vector3> vertices = mesh.Vertices();
     std::vector<int> exposed;
     exposed.reserve(meshedTriangles.size());
     for (std::size_t triangle = 0; triangle < count; ++triangle) {
         const int* corner = meshedTriangles.data() + 3 * triangle;
         const int column = faceColumns[triangle];
         if (!changed || (column >= 0 && (*changed)[column / (kSize + 2)][column % (kSize + 2)])) {
-            const Vector3 a = mesh.Vertices()[corner[0]], b = mesh.Vertices()[corner[1]],
-                          c = mesh.Vertices()[corner[2]];
+            const Vector3 a = vertices[corner[0]], b = vertices[corner[1]], c = vertices[corner[2]];
             const Vector3 facing = glm::sign(Engine::Cross(b - a, c - a));
             if (Engine::SqrLength(facing) == 1.f) {
-                const Vector3 front = (a + b + c) / 3.f + facing * 0.001f;
-                buried[triangle] = around.UpFrom(front) & 1;
-                faceColumns[triangle] = around.ColumnOf(front);
+                const glm::ivec3 cell = Surroundings::CellOf((a + b + c) / 3.f + facing * 0.001f);
+                buried[triangle] = around.UpFrom(cell) & 1;
+                faceColumns[triangle] = Surroundings::ColumnOf(cell);
             }
         }
         if (buried[triangle]) continue;
@@ -364,10 +361,15 @@ void CChunkShading::OnMeshed(bool isFirstSinceInit) {
     }
 
     Columns now{};
+    // Cells beside each other mostly hold the same block, whose answer is kept.
+    const CBlockDataBase* lastShape = nullptr;
+    bool lastKeepsLightOut = false;
     for (int x = 0; x < kSize; ++x) {
         for (int y = 0; y < kSize; ++y) {
             for (int z = 0; z < kSize; ++z) {
-                if (KeepsLightOut(chunk->blocks[x][y][z])) now[x][z] |= 1 << y;
+                const CBlockDataBase* shape = chunk->blocks[x][y][z].blockData;
+                if (shape != lastShape) lastKeepsLightOut = KeepsLightOut(lastShape = shape);
+                if (lastKeepsLightOut) now[x][z] |= 1 << y;
             }
         }
     }

@@ -6,10 +6,10 @@ namespace {
 using Engine::Vector2;
 using Engine::Vector3;
 
-void AppendFan(std::span<const Vector3> corners, std::vector<Vector3>& vertices, std::vector<int>& triangles) {
+void AppendFan(std::span<const Vector3> corners, CMeshList<Vector3>& vertices, CMeshList<int>& triangles) {
     const int first = static_cast<int>(vertices.size());
     const int end = first + static_cast<int>(corners.size());
-    for (const Vector3& corner : corners) vertices.push_back(corner);
+    vertices.Append(corners);
     for (int last = first + 2; last < end; ++last) {
         triangles.push_back(first);
         triangles.push_back(last - 1);
@@ -47,13 +47,14 @@ void CMeshData::AddColliderFace(std::span<const Vector3> corners) {
 
 void CMeshData::AddUVs(std::span<const Vector2> uvs, Vector2 offset, bool isTransparent, float light) {
     SRenderLists& lists = Lists(isTransparent);
-    for (const Vector2 uv : uvs) lists.uv.push_back(uv + offset);
+    Vector2* out = lists.uv.Grow(uvs.size());
+    for (const Vector2 uv : uvs) *out++ = uv + offset;
     AddLightUVs(light, uvs.size(), isTransparent);
 }
 
 void CMeshData::AddLightUVs(float light, std::size_t count, bool isTransparent) {
-    SRenderLists& lists = Lists(isTransparent);
-    for (std::size_t i = 0; i < count; ++i) lists.uvLight.emplace_back(light, lightVector.y);
+    std::ranges::fill_n(Lists(isTransparent).uvLight.Grow(count), static_cast<std::ptrdiff_t>(count),
+                        Vector2(light, lightVector.y));
 }
 
 void CMeshData::ClearCollider() {

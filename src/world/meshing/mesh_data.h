@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -15,6 +16,41 @@ using Quad = std::array<Engine::Vector3, 4>;
 using TriangleUVs = std::array<Engine::Vector2, 3>;
 using QuadUVs = std::array<Engine::Vector2, 4>;
 
+/// A list of one kind of value of a mesh, which grows at its end a face at a time: room for a face is made with one
+/// check, and its values are then written without one each. It never gives back its room.
+template <class T>
+class CMeshList {
+public:
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    const T* data() const { return values.data(); }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + count; }
+    const T& operator[](std::size_t i) const { return values[i]; }
+
+    void reserve(std::size_t room) { values.reserve(room); }
+    void clear() { count = 0; }
+    /// The next `more` places at the end, to be written.
+    T* Grow(std::size_t more) {
+        if (count + more > values.size()) MakeRoom(more);
+        T* at = values.data() + count;
+        count += more;
+        return at;
+    }
+    void push_back(const T& value) { *Grow(1) = value; }
+    void Append(std::span<const T> more) { std::ranges::copy(more, Grow(more.size())); }
+
+private:
+    void MakeRoom(std::size_t more) {
+        // In steps, so that no more memory is taken in than the largest mesh has used, as with a plain vector.
+        constexpr std::size_t kStep = 1024;
+        values.resize(std::max(count + more, std::min(values.size() + kStep, values.capacity())));
+    }
+
+    std::vector<T> values;  ///< All of them are room; the first `count` are used.
+    std::size_t count = 0;
+};
+
 /// The buffer into which blocks write their faces while a chunk is meshed. Vertices are local to the chunk.
 /// It is reused for every build and never shrinks.
 class CMeshData {
@@ -27,16 +63,16 @@ public:
 
     /// The lists of one render mesh; all but `triangles` have one entry per vertex.
     struct SRenderLists {
-        std::vector<Engine::Vector3> vertices;
-        std::vector<int> triangles;
-        std::vector<Engine::Vector2> uv;
-        std::vector<Engine::Vector2> uvLight;  ///< (light, 0.5): where the vertex reads the light map.
+        CMeshList<Engine::Vector3> vertices;
+        CMeshList<int> triangles;
+        CMeshList<Engine::Vector2> uv;
+        CMeshList<Engine::Vector2> uvLight;  ///< (light, 0.5): where the vertex reads the light map.
     };
 
     SRenderLists opaque;
     SRenderLists transparent;
-    std::vector<Engine::Vector3> colVertices;
-    std::vector<int> colTriangles;
+    CMeshList<Engine::Vector3> colVertices;
+    CMeshList<int> colTriangles;
 
     Engine::Vector3 currentChunk{0.f};        ///< World position of the chunk being meshed.
     std::vector<Engine::Vector3> nearLights;  ///< World positions of the torch lights around it.
@@ -52,8 +88,12 @@ public:
                  bool generateCollider, bool isTransparent) {
         SRenderLists& lists = Lists(isTransparent);
         AppendFixedFan(corners, lists.vertices, lists.triangles);
-        for (const Engine::Vector2 uv : uvs) lists.uv.push_back(uv + Engine::Vector2(0.f));
-        for (std::size_t i = 0; i < N; ++i) lists.uvLight.emplace_back(light, lightVector.y);
+        Engine::Vector2* uv = lists.uv.Grow(N);
+        Engine::Vector2* uvLight = lists.uvLight.Grow(N);
+        for (std::size_t i = 0; i < N; ++i) {
+            uv[i] = uvs[i] + Engine::Vector2(0.f);
+            uvLight[i] = {light, lightVector.y};
+        }
         if (generateCollider) AppendFixedFan(corners, colVertices, colTriangles);
     }
     /// Appends a triangle or a quad to the collider alone.
@@ -75,15 +115,16 @@ private:
 
     /// The corners, and triangles that fan out from the first of them.
     template <std::size_t N>
-    static void AppendFixedFan(const std::array<Engine::Vector3, N>& corners, std::vector<Engine::Vector3>& vertices,
-                               std::vector<int>& triangles) {
-        // One at a time: a range insert of a few elements costs more than the elements.
+    static void AppendFixedFan(const std::array<Engine::Vector3, N>& corners, CMeshList<Engine::Vector3>& vertices,
+                               CMeshList<int>& triangles) {
         const int first = static_cast<int>(vertices.size());
-        for (const Engine::Vector3& corner : corners) vertices.push_back(corner);
+        Engine::Vector3* vertex = vertices.Grow(N);
+        for (std::size_t i = 0; i < N; ++i) vertex[i] = corners[i];
+        int* corner = triangles.Grow(3 * (N - 2));
         for (int last = 2; last < static_cast<int>(N); ++last) {
-            triangles.push_back(first);
-            triangles.push_back(first + last - 1);
-            triangles.push_back(first + last);
+            *corner++ = first;
+            *corner++ = first + last - 1;
+            *corner++ = first + last;
         }
     }
 };

@@ -103,5 +103,58 @@ TEST_F(NearFirstRayTest, FindsWhatTheWholeRayFindsToTheLastBit) {
     EXPECT_GT(farHits, 2);
 }
 
+TEST_F(NearFirstRayTest, RaysCastTogetherFindWhatEachFindsAlone) {
+    // Rows of rays across a creature's front, as it looks ahead: over the hills, from faces and edges of the blocks,
+    // from inside the boxes below and past the trigger among them.
+    std::vector<Vector3> fronts;
+    for (const float x : {2.3f, 9.f, 17.5f, 31.f}) {
+        for (const float y : {3.f, 4.4f, 6.f, 7.5f}) {
+            for (const float z : {4.1f, 13.f, 26.5f}) fronts.emplace_back(far + x, y, z);
+        }
+    }
+    fronts.insert(fronts.end(), {{far + 14.5f, -10.5f, 4.5f}, {far + 11, -14.5f, 15.5f}, {far + 19.5f, -8, 13}});
+    const Vector3 directions[] = {Axis::right, Axis::forward, Axis::back, Vector3(-1, -0.4f, 0.3f), Axis::down};
+    const QueryFilter filters[] = {{Layers::Mask(chunkLayer), Triggers::Ignore}, {}};
+    const float offsets[] = {1.35f, 0.45f, -0.45f, -1.35f};
+
+    int groups = 0, hits = 0, mixed = 0;
+    for (const Vector3 front : fronts) {
+        for (const Vector3 direction : directions) {
+            const Vector3 across = Normalized(Cross(Axis::up, direction) + Vector3(1e-3f, 0, 0));
+            std::vector<Vector3> origins;
+            for (int row = 0; row < 3; ++row) {
+                for (const float offset : offsets)
+                    origins.push_back(front + across * offset + Axis::up * static_cast<float>(row));
+            }
+            for (const float distance : {1.f, 3.f, 0.f}) {
+                for (const QueryFilter filter : filters) {
+                    SCOPED_TRACE(testing::PrintToString(front) + " towards " + testing::PrintToString(direction) +
+                                 " for " + testing::PrintToString(distance));
+                    // Left over from before, to be replaced.
+                    std::vector<std::optional<RaycastHit>> found(origins.size(), RaycastHit{.distance = 7});
+                    Physics::RaycastEach(origins, direction, distance, found, filter);
+                    int hitsInGroup = 0;
+                    for (std::size_t i = 0; i < origins.size(); ++i) {
+                        const auto expected = Physics::Raycast(origins[i], direction, distance, filter);
+                        ASSERT_EQ(found[i].has_value(), expected.has_value()) << "ray " << i;
+                        if (!expected) continue;
+                        ++hitsInGroup;
+                        EXPECT_EQ(found[i]->collider, expected->collider);
+                        EXPECT_EQ(found[i]->distance, expected->distance);
+                        EXPECT_EQ(found[i]->point, expected->point);
+                        EXPECT_EQ(found[i]->normal, expected->normal);
+                    }
+                    ++groups;
+                    hits += hitsInGroup;
+                    mixed += hitsInGroup > 0 && hitsInGroup < static_cast<int>(origins.size());
+                }
+            }
+        }
+    }
+    // Many rays hit, and many groups have rays that hit beside rays that do not.
+    EXPECT_GT(hits, groups);
+    EXPECT_GT(mixed, groups / 6);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -31,16 +31,18 @@ std::optional<Impact> Proxy::Sweep(const Convex& shape, Path path, double cleara
 }
 
 TriangleMesh::Near& Proxy::NearTrianglesOf(const TriangleMesh& other) const {
-    for (NearMesh& each : nearMeshes) {
-        if (each.mesh == &other) return each.near;
+    for (std::size_t at = 0; at < nearMeshes.size(); ++at) {
+        if (nearMeshOf[at] == &other) return nearMeshes[at];
     }
-    // Enough for the chunks around a creature; a mesh that comes back after it gave way is searched again.
-    constexpr std::size_t Most = 8;
-    if (nearMeshes.size() < Most) return nearMeshes.emplace_back(NearMesh{&other, {}}).near;
-    NearMesh& oldest = nearMeshes[std::exchange(oldestNearMesh, (oldestNearMesh + 1) % Most)];
-    oldest.mesh = &other;
-    oldest.near.tree = 0;
-    return oldest.near;
+    // A mesh that comes back after it gave way is searched again.
+    if (nearMeshes.size() < NearMeshCount) {
+        nearMeshOf[nearMeshes.size()] = &other;
+        return nearMeshes.emplace_back();
+    }
+    const std::size_t oldest = std::exchange(oldestNearMesh, (oldestNearMesh + 1) % NearMeshCount);
+    nearMeshOf[oldest] = &other;
+    nearMeshes[oldest].tree = 0;
+    return nearMeshes[oldest];
 }
 
 std::optional<Impact> Proxy::Raycast(const btVector3& from, const Path& path) const {

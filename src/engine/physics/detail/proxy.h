@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -102,12 +103,11 @@ struct Proxy {
         std::size_t checked = 0;
     };
     mutable NearSolids nearSolids;
-    /// A few of the meshes that the collider met, with what was found in them around it; the oldest gives way.
-    struct NearMesh {
-        const TriangleMesh* mesh;
-        TriangleMesh::Near near;
-    };
-    mutable std::vector<NearMesh> nearMeshes;
+    /// A few of the meshes that the collider met, with what was found in them around it in `nearMeshes`; the oldest
+    /// gives way. The meshes stand on their own, so that looking one up reads a single line of memory.
+    static constexpr std::size_t NearMeshCount = 8;  // Enough for the chunks around a creature.
+    mutable std::array<const TriangleMesh*, NearMeshCount> nearMeshOf{};
+    mutable std::vector<TriangleMesh::Near> nearMeshes;
     mutable std::size_t oldestNearMesh = 0;
     /// The body that the collider belongs to, as found when the world's bodies were in `bodyAboveVersion`. Zero when
     /// the hierarchy above it has changed since.

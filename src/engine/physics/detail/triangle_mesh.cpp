@@ -81,14 +81,19 @@ void TriangleMesh::Collect(const Tree& found, const Extent& box, Near& near) {
     near.tree = found.id;
     near.box = box.Grown(Slack);
     near.found.clear();
+    near.boxes.clear();
     near.faces.clear();
     found.bvh.Collect(near.box.min, near.box.max, near.found);
     for (const btQuantizedBvhNode& leaf : near.found) {
         btVector3 corners[3];
-        const btVector3 normal = found.Normal(leaf.getTriangleIndex(), corners);
-        if (normal.fuzzyZero()) continue;
+        const btVector3 cross = found.Normal(leaf.getTriangleIndex(), corners);
+        if (cross.fuzzyZero()) continue;
+        const btVector3 normal = cross.normalized();
         const Vector3* corner = found.corners.data() + 3 * static_cast<std::ptrdiff_t>(leaf.getTriangleIndex());
-        near.faces.push_back({leaf, {corner[0], corner[1], corner[2]}, normal.normalized()});
+        Near::Box& leafBox = near.boxes.emplace_back();
+        std::ranges::copy(leaf.m_quantizedAabbMin, leafBox.min);
+        std::ranges::copy(leaf.m_quantizedAabbMax, leafBox.max);
+        near.faces.push_back({{corner[0], corner[1], corner[2]}, {normal.x(), normal.y(), normal.z()}});
     }
 }
 

@@ -53,13 +53,17 @@ public:
     struct Near {
         std::uint64_t tree = 0;  ///< The `Tree::id` of the tree that they come from.
         Extent box{Zero, Zero};
-        /// The leaves, without those of triangles that have no area, which are never visited, and with what a visit
-        /// is given: the corners relative to the origin and the normal. Read from one place rather than from all over
-        /// the tree, they cost no waits for the memory.
-        struct Face {
-            btQuantizedBvhNode leaf;
+        /// The boxes of the leaves, without those of triangles that have no area, which are never visited. A search
+        /// tests them alone, and reads the faces of the few that reach into its box.
+        struct Box {
+            unsigned short min[3], max[3];
+        };
+        std::vector<Box> boxes;
+        /// What a visit of each of `boxes` is given: the corners relative to the origin, and the normal. Read from one
+        /// line of memory each rather than from all over the tree, they cost few waits for the memory.
+        struct alignas(64) Face {
             std::array<Vector3, 3> corners;
-            btVector3 normal;
+            double normal[3];
         };
         std::vector<Face> faces;
         std::vector<btQuantizedBvhNode> found;  ///< What the last search of the tree found, kept for its room.
@@ -81,18 +85,18 @@ public:
             });
         }
         if (near->tree != found.id || !near->box.Contains({min, max})) Collect(found, {min, max}, *near);
-        if (near->faces.empty()) return;
+        if (near->boxes.empty()) return;
         // As the tree's own `ForEachOf` does, with the faces that were worked out as above for the leaves.
         unsigned short low[3], high[3];
         found.bvh.quantizeWithClamp(low, min, 0);
         found.bvh.quantizeWithClamp(high, max, 1);
-        for (const Near::Face& face : near->faces) {
-            if (!testQuantizedAabbAgainstQuantizedAabb(low, high, face.leaf.m_quantizedAabbMin,
-                                                       face.leaf.m_quantizedAabbMax))
-                continue;
+        for (std::size_t i = 0; i < near->boxes.size(); ++i) {
+            const Near::Box& leaf = near->boxes[i];
+            if (!testQuantizedAabbAgainstQuantizedAabb(low, high, leaf.min, leaf.max)) continue;
+            const Near::Face& face = near->faces[i];
             visit(Triangle{{ToBullet(face.corners[0]) + origin, ToBullet(face.corners[1]) + origin,
                             ToBullet(face.corners[2]) + origin},
-                           face.normal});
+                           btVector3(face.normal[0], face.normal[1], face.normal[2])});
         }
     }
 

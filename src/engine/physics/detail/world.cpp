@@ -1,7 +1,5 @@
 #include "engine/physics/detail/world.h"
 
-#include <LinearMath/btAabbUtil2.h>
-
 #include <algorithm>
 
 #include "engine/core/run_local.h"
@@ -62,6 +60,18 @@ void World::ProxySet::Clear() {
     items.clear();
 }
 
+void World::NodeStack::PushDeep(const btDbvtNode* node) {
+    if (deep.empty()) deep.assign(shallow, shallow + Shallow);
+    deep.push_back(node);
+    ++count;
+}
+
+const btDbvtNode* World::NodeStack::PopDeep() {
+    const btDbvtNode* node = deep[--count];
+    deep.pop_back();
+    return node;
+}
+
 void World::Add(Proxy& proxy) {
     proxy.isOn = true;
     Invalidate(proxy);
@@ -72,9 +82,9 @@ void World::Remove(Proxy& proxy) {
     stale.Remove(proxy);
     changed.Remove(proxy);
     Attach(proxy, nullptr);
-    if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+    if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree, proxy);
     if (proxy.tree == &triggers) {
-        triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+        triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree, proxy);
         triggerGrid.Take(proxy);
     }
     if (proxy.tree) proxy.tree->remove(proxy.leaf);
@@ -117,11 +127,11 @@ void World::Refresh() {
     if (insertions < insertionsBefore) solidChanges.Restart();
 }
 
-void World::TreeChanges::Note(const btDbvtVolume& volume, int layer) {
+void World::TreeChanges::Note(const btDbvtVolume& volume, int layer, const Proxy& proxy) {
     // Checking a long list costs more than searching again.
     constexpr std::size_t Most = 1024;
     if (boxes.size() == Most) Restart();
-    boxes.emplace_back(volume, Layers::Mask(layer));
+    boxes.push_back({volume, Layers::Mask(layer), &proxy});
 }
 
 void World::TreeChanges::Restart() {
@@ -129,11 +139,11 @@ void World::TreeChanges::Restart() {
     boxes.clear();
 }
 
-bool World::TreeChanges::Reach(std::size_t& checked, const Extent& box, int layers) const {
+bool World::TreeChanges::Reach(std::size_t& checked, const Extent& box, int layers, const Proxy* self) const {
     const btDbvtVolume volume = btDbvtVolume::FromMM(box.min, box.max);
     for (; checked < boxes.size(); ++checked) {
-        const auto& [changed, mask] = boxes[checked];
-        if ((mask & layers) && Intersect(changed, volume)) return true;
+        const Change& change = boxes[checked];
+        if ((change.mask & layers) && change.proxy != self && Intersect(change.volume, volume)) return true;
     }
     return false;
 }
@@ -150,20 +160,21 @@ void World::NoteMove(const LeafBefore& before, Proxy& proxy) {
          (before.volume.Mins() == proxy.leaf->volume.Mins() && before.volume.Maxs() == proxy.leaf->volume.Maxs()))) {
         return;
     }
-    if (before.tree == &solids) solidChanges.Note(before.volume, before.layer);
-    if (before.tree == &triggers) triggerChanges.Note(before.volume, before.layer);
-    if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+    if (before.tree == &solids) solidChanges.Note(before.volume, before.layer, proxy);
+    if (before.tree == &triggers) triggerChanges.Note(before.volume, before.layer, proxy);
+    if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree, proxy);
     if (proxy.tree == &triggers) {
-        triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree);
+        triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree, proxy);
         triggerGrid.Put(proxy, proxy.leaf->volume);
     } else if (before.tree == &triggers) {
         triggerGrid.Take(proxy);
     }
 }
 
-bool World::StillHolds(Proxy::NearSolids& near, const Extent& box, int layers) const {
+bool World::StillHolds(const Proxy& proxy, const Extent& box, int layers) const {
+    Proxy::NearSolids& near = proxy.nearSolids;
     return near.epoch == solidChanges.epoch && near.layers == layers && near.box.Contains(box) &&
-           !solidChanges.Reach(near.checked, near.box, layers);
+           !solidChanges.Reach(near.checked, near.box, layers, &proxy);
 }
 
 void World::PutInTree(Proxy& proxy) {
@@ -226,42 +237,74 @@ void World::Step(double seconds) {
 }
 
 std::span<const World::Candidate> World::Along(const Convex& shape, const Path& path, QueryFilter filter) {
-    struct Collector : btDbvt::ICollide {
-        using btDbvt::ICollide::Process;
-        void Process(const btDbvtNode* leaf) override {
-            Proxy& proxy = *static_cast<Proxy*>(leaf->data);
-            if (!(layers & Layers::Mask(proxy.Layer()))) return;
-            const btVector3 box[] = {proxy.bounds.min - reach, proxy.bounds.max + reach};
-            double entry = 0;
-            if (btRayAabb2(from, inverse, signs, box, entry, 0, length)) found->push_back({entry, &proxy});
-        }
-        btVector3 from, inverse, reach;
-        unsigned signs[3];
-        double length;
-        int layers;
-        std::vector<Candidate>* found;
-    } collector;
-
-    constexpr double Slack = 1e-4;  // Gives flat meshes a thickness, and keeps rays along a border inside both sides.
-    collector.from = shape.center;
-    collector.reach = shape.Bounds().Grown(Slack).max - shape.center;
-    collector.length = path.length;
-    collector.layers = filter.layers;
-    collector.found = &candidates;
-    for (int axis = 0; axis < 3; ++axis) {
-        collector.inverse[axis] = path.direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / path.direction[axis];
-        collector.signs[axis] = collector.inverse[axis] < 0;
-    }
-
+    const Entry enters(shape, path);
+    // Each node that holds a leaf also holds the leaf's collider, so the path enters the node's box wherever it enters
+    // the collider's; the list is sorted at the end, and the order of the visits does not show in it. The children of
+    // a node are tested before they are put on the stack, since most are passed by.
     candidates.clear();
+    const auto visit = [&](const btDbvtNode* leaf) {
+        Proxy& proxy = *static_cast<Proxy*>(leaf->data);
+        double entry = 0;
+        if ((filter.layers & Layers::Mask(proxy.Layer())) && enters(proxy.bounds.min, proxy.bounds.max, entry))
+            candidates.push_back({entry, &proxy});
+    };
     for (const btDbvt* tree : {&solids, &triggers}) {
-        if (tree == &triggers && filter.triggers == Triggers::Ignore) continue;
-        tree->rayTestInternal(tree->m_root, shape.center, shape.center + path.direction * path.length,
-                              collector.inverse, collector.signs, path.length, -collector.reach, collector.reach,
-                              searchStack, collector);
+        if (!tree->m_root || (tree == &triggers && filter.triggers == Triggers::Ignore)) continue;
+        double entry = 0;
+        if (!enters(tree->m_root->volume.Mins(), tree->m_root->volume.Maxs(), entry)) continue;
+        if (tree->m_root->isleaf()) {
+            visit(tree->m_root);
+            continue;
+        }
+        NodeStack stack(tree->m_root);
+        while (!stack.IsEmpty()) {
+            const btDbvtNode* node = stack.Pop();
+            for (const btDbvtNode* child : node->childs) {
+                if (!enters(child->volume.Mins(), child->volume.Maxs(), entry)) continue;
+                if (child->isinternal()) {
+                    stack.Push(child);
+                } else {
+                    visit(child);
+                }
+            }
+        }
     }
-    std::ranges::sort(candidates, {}, [](const Candidate& each) { return std::pair(each.entry, each.proxy->id); });
+    SortCandidates();
     return candidates;
+}
+
+void World::Gather(const Extent& box, QueryFilter filter) {
+    // Far more than any rounding in the test of a path against a box, so that a collider outside the larger box is
+    // surely missed by every path within the given one.
+    constexpr double Margin = 0.01;
+    const Extent around = box.Grown(Entry::Slack + Margin);
+    gathered.clear();
+    const auto gather = [&](Proxy& proxy) { gathered.push_back(&proxy); };
+    Search(solids, around, filter.layers, gather);
+    if (filter.triggers == Triggers::Hit) Search(triggers, around, filter.layers, gather);
+}
+
+std::span<const World::Candidate> World::AlongGathered(const Convex& shape, const Path& path) {
+    const Entry enters(shape, path);
+    candidates.clear();
+    for (Proxy* proxy : gathered) {
+        double entry = 0;
+        if (enters(proxy->bounds.min, proxy->bounds.max, entry)) candidates.push_back({entry, proxy});
+    }
+    SortCandidates();
+    return candidates;
+}
+
+void World::SortCandidates() {
+    std::ranges::sort(candidates, {}, [](const Candidate& each) { return std::pair(each.entry, each.proxy->id); });
+}
+
+World::Entry::Entry(const Convex& shape, const Path& path)
+    : from(shape.center), reach(shape.Bounds().Grown(Slack).max - shape.center), length(path.length) {
+    for (int axis = 0; axis < 3; ++axis) {
+        inverse[axis] = path.direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / path.direction[axis];
+        signs[axis] = inverse[axis] < 0;
+    }
 }
 
 RaycastHit MakeHit(const Proxy& proxy, const Impact& impact) {

@@ -54,14 +54,14 @@ public:
         if (filter.triggers == Triggers::Hit) Search(triggers, box, filter.layers, visit);
     }
 
-    /// Calls `visit` with each solid collider of the given layers whose bounds reach into a box, in the order in which
-    /// `ForEachIn` does. A collider that queries a little around itself again and again picks them from those that it
-    /// found before.
+    /// Calls `visit` with each solid collider of the given layers but `proxy` whose bounds reach into a box, in the
+    /// order in which `ForEachIn` does. A collider that queries a little around itself again and again picks them from
+    /// those that it found before.
     template <class Visit>
     void ForEachSolidNear(const Proxy& proxy, const Extent& box, int layers, Visit visit) const {
         if (layers == 0 || !solids.m_root) return;
         Proxy::NearSolids& near = proxy.nearSolids;
-        if (!StillHolds(near, box, layers)) {
+        if (!StillHolds(proxy, box, layers)) {
             constexpr double Slack = 0.25;  // Metres; bodies move less than this in a step.
             near.found.clear();
             near.box = box.Grown(Slack);
@@ -71,10 +71,11 @@ public:
             const auto remember = [&](Proxy& solid) { near.found.push_back({solid.leaf->volume, &solid}); };
             Search(solids, near.box, layers, remember);
         }
-        // A leaf that reaches into the box also reaches into the larger one, and so do all the nodes above it.
+        // A leaf that reaches into the box also reaches into the larger one, and so do all the nodes above it. The
+        // collider's own leaf is left out, which lets its own moves leave what it found as it was.
         const btDbvtVolume volume = btDbvtVolume::FromMM(box.min, box.max);
         for (const Proxy::Found& solid : near.found) {
-            if (Intersect(solid.volume, volume)) visit(*solid.proxy);
+            if (solid.proxy != &proxy && Intersect(solid.volume, volume)) visit(*solid.proxy);
         }
     }
 
@@ -93,6 +94,11 @@ public:
     };
     /// Nearest first. The list holds until the next call.
     std::span<const Candidate> Along(const Convex& shape, const Path& path, QueryFilter filter);
+    /// Gathers the colliders that pass a filter and whose leaves reach into a box, for several paths that lie in it.
+    void Gather(const Extent& box, QueryFilter filter);
+    /// What `Along` gives with the filter of the last `Gather`, for a shape that stays within its box on the way. It
+    /// holds until the trees change.
+    std::span<const Candidate> AlongGathered(const Convex& shape, const Path& path);
 
     static Proxy& ProxyOf(const Collider& collider) { return *collider.proxy; }
     /// Places a collider's shape, whether it is switched on or not.
@@ -117,33 +123,45 @@ private:
         std::vector<Proxy*> items = {};
     };
 
+    /// The nodes of a tree that a search has yet to visit, on the machine's stack unless the tree is very deep.
+    class NodeStack {
+    public:
+        explicit NodeStack(const btDbvtNode* root) { Push(root); }
+
+        bool IsEmpty() const { return count == 0; }
+        [[gnu::always_inline]] void Push(const btDbvtNode* node) {
+            if (count < Shallow) {
+                shallow[count++] = node;
+            } else {
+                PushDeep(node);
+            }
+        }
+        [[gnu::always_inline]] const btDbvtNode* Pop() { return count > Shallow ? PopDeep() : shallow[--count]; }
+
+    private:
+        static constexpr std::size_t Shallow = 64;
+
+        void PushDeep(const btDbvtNode* node);
+        const btDbvtNode* PopDeep();
+
+        const btDbvtNode* shallow[Shallow];
+        std::vector<const btDbvtNode*> deep;  ///< All of them, once there are more than fit on the machine's stack.
+        std::size_t count = 0;
+    };
+
     /// Visits the leaves in the order of Bullet's own search of the tree, the second child first, so that of
     /// obstacles at the same distance the same one wins; but with the visit inlined and a stack that rarely grows.
     template <class Visit>
     static void Search(const btDbvt& tree, const Extent& box, int layers, Visit& visit) {
         if (layers == 0 || !tree.m_root) return;
         const btDbvtVolume volume = btDbvtVolume::FromMM(box.min, box.max);
-        constexpr std::size_t Shallow = 64;
-        const btDbvtNode* shallow[Shallow];
-        std::vector<const btDbvtNode*> deep;
-        std::size_t count = 0;
-        const auto push = [&](const btDbvtNode* node) {
-            if (count < Shallow) {
-                shallow[count++] = node;
-                return;
-            }
-            if (deep.empty()) deep.assign(shallow, shallow + Shallow);
-            deep.push_back(node);
-            ++count;
-        };
-        push(tree.m_root);
-        while (count > 0) {
-            const btDbvtNode* node = count > Shallow ? deep[count - 1] : shallow[count - 1];
-            if (--count >= Shallow) deep.pop_back();
+        NodeStack stack(tree.m_root);
+        while (!stack.IsEmpty()) {
+            const btDbvtNode* node = stack.Pop();
             if (!Intersect(node->volume, volume)) continue;
             if (node->isinternal()) {
-                push(node->childs[0]);
-                push(node->childs[1]);
+                stack.Push(node->childs[0]);
+                stack.Push(node->childs[1]);
                 continue;
             }
             Proxy& proxy = *static_cast<Proxy*>(node->data);
@@ -180,19 +198,25 @@ private:
         }
     }
 
-    /// The leaves that entered, left or moved in a tree since the list was last restarted, with their layers as masks;
-    /// building the tree anew restarts it. Removing or putting back one leaf keeps the others in their order, so what
-    /// a search found still holds, in its order, for as long as none of these reach into its box and layers.
+    /// The leaves that entered, left or moved in a tree since the list was last restarted, with their layers as masks
+    /// and their colliders; building the tree anew restarts it. Removing or putting back one leaf keeps the others in
+    /// their order, so what a search found still holds, in its order, for as long as none of these reach into its box
+    /// and layers.
     struct TreeChanges {
-        void Note(const btDbvtVolume& volume, int layer);
+        void Note(const btDbvtVolume& volume, int layer, const Proxy& proxy);
         /// Drops all that searches found.
         void Restart();
-        /// Whether one of the changes from the `checked`-th on reaches into a box and layers. Those before it that do
-        /// not are counted in `checked`.
-        bool Reach(std::size_t& checked, const Extent& box, int layers) const;
+        /// Whether one of the changes from the `checked`-th on, other than those of `self`, reaches into a box and
+        /// layers. Those before it that do not are counted in `checked`.
+        bool Reach(std::size_t& checked, const Extent& box, int layers, const Proxy* self = nullptr) const;
 
+        struct Change {
+            btDbvtVolume volume;
+            int mask;
+            const Proxy* proxy;
+        };
         std::uint64_t epoch = 1;
-        std::vector<std::pair<btDbvtVolume, int>> boxes;
+        std::vector<Change> boxes;
     };
 
     /// A collider's leaf as it was before the collider was put in its new place.
@@ -205,8 +229,43 @@ private:
         int layer;
     };
 
-    /// Whether what a search around a collider found still holds for a box and layers, as far as it checked.
-    bool StillHolds(Proxy::NearSolids& near, const Extent& box, int layers) const;
+    /// Whether a shape's centre on its way enters a box grown by the shape's reach, and after what distance: Bullet's
+    /// test of a ray against a box, to the last bit, with the box's sides picked by the signs of the direction.
+    struct Entry {
+        /// Metres. It gives flat meshes a thickness, and keeps rays along a border inside both sides.
+        static constexpr double Slack = 1e-4;
+
+        Entry(const Convex& shape, const Path& path);
+        [[gnu::always_inline]] bool operator()(const btVector3& min, const btVector3& max, double& entry) const {
+            const auto near = [&](int axis) {
+                return ((signs[axis] ? max[axis] + reach[axis] : min[axis] - reach[axis]) - from[axis]) * inverse[axis];
+            };
+            const auto far = [&](int axis) {
+                return ((signs[axis] ? min[axis] - reach[axis] : max[axis] + reach[axis]) - from[axis]) * inverse[axis];
+            };
+            double enter = near(0), leave = far(0);
+            const double enterY = near(1), leaveY = far(1);
+            if (enter > leaveY || enterY > leave) return false;
+            if (enterY > enter) enter = enterY;
+            if (leaveY < leave) leave = leaveY;
+            const double enterZ = near(2), leaveZ = far(2);
+            if (enter > leaveZ || enterZ > leave) return false;
+            if (enterZ > enter) enter = enterZ;
+            if (leaveZ < leave) leave = leaveZ;
+            entry = enter;
+            return enter < length && leave > 0;
+        }
+
+        btVector3 from, reach, inverse;
+        bool signs[3];
+        double length;
+    };
+    /// Puts the candidates nearest first, and of those at one distance the oldest collider first.
+    void SortCandidates();
+
+    /// Whether what a search around a collider found still holds for a box and layers, as far as it checked, with the
+    /// collider's own leaf aside.
+    bool StillHolds(const Proxy& proxy, const Extent& box, int layers) const;
     void NoteMove(const LeafBefore& before, Proxy& proxy);
     /// Whether a placed collider still lies within its leaf, in the tree and with the layer that it had.
     bool StaysInLeaf(const Proxy& proxy) const;
@@ -229,7 +288,7 @@ private:
     std::unordered_map<const SceneObject*, Body*> bodyOfObject;
     std::uint64_t bodiesVersion = 1;  ///< Rises whenever a body comes or goes.
     std::vector<Candidate> candidates;
-    btAlignedObjectArray<const btDbvtNode*> searchStack;
+    std::vector<Proxy*> gathered;
 };
 
 /// Describes an impact on a collider to game code.
