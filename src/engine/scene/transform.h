@@ -38,6 +38,18 @@ public:
         __builtin_prefetch(&stale);
     }
 
+    /// Asks the processor to fetch what moving these transforms reads of them and of those below them, for a writer
+    /// that is about to move them one after another. The branches are walked side by side, a level at a time, so that
+    /// the fetches of a level overlap rather than wait for each other.
+    static void PrefetchBranches(std::span<const Transform* const> tops);
+    /// Asks the processor to fetch what reading the world pose reads, when it is about to come.
+    void PrefetchWorld() const {
+        __builtin_prefetch(&stale);
+        __builtin_prefetch(&localToWorld[3]);
+        __builtin_prefetch(&worldRotation);
+        __builtin_prefetch(&worldScale);
+    }
+
     Vector3 Position() const { return LocalToWorld()[3]; }
     Quaternion Rotation() const {
         if (stale) Recompute();

@@ -284,33 +284,42 @@ bool IsTorch(const Engine::Mesh& mesh, std::size_t vertex) {
 
 /// Which rim columns hold other cubes than when the colours were painted last; a vertex or face that looks at none of
 /// them keeps its colour.
-using Changes = std::array<std::array<bool, kSize + 2>, kSize + 2>;
+/// By column, as x * 12 + z.
+using Changes = std::array<bool, (kSize + 2) * (kSize + 2)>;
 
 /// The triangles that do not lie flat against a cube. With the columns that changed since the last painting, only the
-/// faces in front of those are looked at again; `faceColumns` and `buried` keep what was found, by triangle.
-std::vector<int> Exposed(const std::vector<int>& meshedTriangles, const Engine::Mesh& mesh, const Surroundings& around,
-                         const Changes* changed, std::vector<int>& faceColumns, std::vector<bool>& buried) {
+/// faces in front of those are looked at again; `faceColumns` and `buried` keep what was found, by triangle. Nothing
+/// comes back when none of them has been buried or uncovered since: the mesh shows the triangles of the last painting.
+std::optional<std::vector<int>> Exposed(const std::vector<int>& meshedTriangles, const Engine::Mesh& mesh,
+                                        const Surroundings& around, const Changes* changed,
+                                        std::vector<int>& faceColumns, std::vector<bool>& buried) {
     const std::size_t count = meshedTriangles.size() / 3;
     if (!changed) {
         faceColumns.assign(count, -1);
         buried.assign(count, false);
     }
     const std::span<const Vector3> vertices = mesh.Vertices();
-    std::vector<int> exposed;
-    exposed.reserve(meshedTriangles.size());
+    bool anyTurned = !changed;
     for (std::size_t triangle = 0; triangle < count; ++triangle) {
         const int* corner = meshedTriangles.data() + 3 * triangle;
         const int column = faceColumns[triangle];
-        if (!changed || (column >= 0 && (*changed)[column / (kSize + 2)][column % (kSize + 2)])) {
-            const Vector3 a = vertices[corner[0]], b = vertices[corner[1]], c = vertices[corner[2]];
-            const Vector3 facing = glm::sign(Engine::Cross(b - a, c - a));
-            if (Engine::SqrLength(facing) == 1.f) {
-                const glm::ivec3 cell = Surroundings::CellOf((a + b + c) / 3.f + facing * 0.001f);
-                buried[triangle] = around.UpFrom(cell) & 1;
-                faceColumns[triangle] = Surroundings::ColumnOf(cell);
-            }
-        }
+        if (changed && (column < 0 || !(*changed)[column])) continue;
+        const Vector3 a = vertices[corner[0]], b = vertices[corner[1]], c = vertices[corner[2]];
+        const Vector3 facing = glm::sign(Engine::Cross(b - a, c - a));
+        if (Engine::SqrLength(facing) != 1.f) continue;
+        const glm::ivec3 cell = Surroundings::CellOf((a + b + c) / 3.f + facing * 0.001f);
+        const bool isBuried = around.UpFrom(cell) & 1;
+        anyTurned = anyTurned || isBuried != buried[triangle];
+        buried[triangle] = isBuried;
+        faceColumns[triangle] = Surroundings::ColumnOf(cell);
+    }
+    if (!anyTurned) return std::nullopt;
+
+    std::vector<int> exposed;
+    exposed.reserve(meshedTriangles.size());
+    for (std::size_t triangle = 0; triangle < count; ++triangle) {
         if (buried[triangle]) continue;
+        const int* corner = meshedTriangles.data() + 3 * triangle;
         exposed.push_back(corner[0]);
         exposed.push_back(corner[1]);
         exposed.push_back(corner[2]);
@@ -428,7 +437,8 @@ void CChunkShading::Paint() {
     Changes changed{};
     if (isRepaint) {
         for (int x = 0; x < kSize + 2; ++x) {
-            for (int z = 0; z < kSize + 2; ++z) changed[x][z] = (*before)[x][z] != around.columns[x][z];
+            for (int z = 0; z < kSize + 2; ++z)
+                changed[Surroundings::ColumnOf({x, 0, z})] = (*before)[x][z] != around.columns[x][z];
         }
     }
     // A vertex looks at the columns of the cells within half a cell of it: those from its corner of the grid on, or
@@ -436,12 +446,20 @@ void CChunkShading::Paint() {
     // reaches a column that changed.
     constexpr int kReach = kSize + 5;
     std::array<std::array<bool, kReach>, kReach> reachesChange{};
-    for (int x = 0; isRepaint && x < kReach; ++x) {
-        for (int z = 0; z < kReach; ++z) {
-            for (int dx = 0; dx < 3; ++dx) {
+    if (isRepaint) {
+        // Across x first, then across z.
+        std::array<std::array<bool, kSize + 2>, kReach> reachesAlongX{};
+        for (int x = 0; x < kReach; ++x) {
+            for (int z = 0; z < kSize + 2; ++z) {
+                for (int dx = 0; dx < 3; ++dx)
+                    reachesAlongX[x][z] |=
+                        changed[Surroundings::ColumnOf({std::clamp(x - 2 + dx, 0, kSize + 1), 0, z})];
+            }
+        }
+        for (int x = 0; x < kReach; ++x) {
+            for (int z = 0; z < kReach; ++z) {
                 for (int dz = 0; dz < 3; ++dz)
-                    reachesChange[x][z] |=
-                        changed[std::clamp(x - 2 + dx, 0, kSize + 1)][std::clamp(z - 2 + dz, 0, kSize + 1)];
+                    reachesChange[x][z] |= reachesAlongX[x][std::clamp(z - 2 + dz, 0, kSize + 1)];
             }
         }
     }
@@ -489,8 +507,8 @@ void CChunkShading::Paint() {
     if (colors != mesh->Colors()) mesh->SetColors(colors);
     if (const auto exposed =
             Exposed(meshedTriangles, *mesh, around, isRepaint ? &changed : nullptr, faceColumns, buried);
-        exposed != mesh->Triangles())
-        mesh->SetTriangles(exposed);
+        exposed && *exposed != mesh->Triangles())
+        mesh->SetTriangles(*exposed);
 }
 
 }  // namespace Vornhold

@@ -211,6 +211,40 @@ TEST_F(PhysicsTest, QueriesFilterAndAHitNamesColliderAndBody) {
     EXPECT_EQ(Physics::OverlapSphere({}, 50, buffer).size(), 2u);
 }
 
+TEST_F(PhysicsTest, AQueryForARareLayerSeesEachColliderAsItJoinsAndLeavesTheLayerOrATree) {
+    constexpr int lightLayer = Layers::Number("Light");
+    BuildYard();
+    BoxCollider& box = Make("Box", {3, 3, 3});
+    BoxCollider& other = Make("Other", {3, 3, 3}, chunkLayer);
+    const QueryFilter lights{Layers::Mask(lightLayer)};
+    const auto met = [&] {
+        std::array<Collider*, 2> buffer;
+        std::array<std::optional<RaycastHit>, 1> hit;
+        const Vector3 above[] = {{3, 10, 3}};
+        Physics::RaycastEach(above, Axis::down, 20, hit, lights);
+        const auto alone = Physics::Raycast({3, 10, 3}, Axis::down, 20, lights);
+        EXPECT_EQ(hit[0].has_value(), alone.has_value());
+        const std::span<Collider*> overlaps = Physics::OverlapSphere({3, 3, 3}, 2, buffer, lights);
+        EXPECT_EQ(overlaps.size(), alone ? 1u : 0u);
+        return alone ? alone->collider.Get() : nullptr;
+    };
+    const std::tuple<const char*, std::function<void()>, Collider*> steps[] = {
+        {"of another layer", [] {}, nullptr},
+        {"joins the layer", [&] { box.object->SetLayer(lightLayer); }, &box},
+        {"becomes a trigger", [&] { box.SetTrigger(true); }, &box},
+        {"switched off", [&] { box.SetEnabled(false); }, nullptr},
+        {"another joins", [&] { other.object->SetLayer(lightLayer); }, &other},
+        {"the other leaves", [&] { other.object->SetLayer(chunkLayer); }, nullptr},
+        {"switched on", [&] { box.SetEnabled(true); }, &box},
+        {"solid again", [&] { box.SetTrigger(false); }, &box},
+        {"leaves the layer", [&] { box.object->SetLayer(chunkLayer); }, nullptr},
+    };
+    for (const auto& [name, change, expected] : steps) {
+        change();
+        EXPECT_EQ(met(), expected) << name;
+    }
+}
+
 TEST_F(PhysicsTest, AColliderBelongsToTheNearestBodyAboveItAsBodiesAndParentsChange) {
     Rigidbody &outer = MakeCreature({0, 0, 0}), &other = MakeCreature({5, 0, 0});
     SceneObject& middle = outer.object->AddChild("Middle");

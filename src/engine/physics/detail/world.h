@@ -50,8 +50,9 @@ public:
     /// Calls `visit` with each collider that passes the filter and whose bounds reach into a box.
     template <class Visit>
     void ForEachIn(const Extent& box, QueryFilter filter, Visit visit) const {
-        Search(solids, box, filter.layers, visit);
-        if (filter.triggers == Triggers::Hit) Search(triggers, box, filter.layers, visit);
+        if (MayHold(solids, filter.layers)) Search(solids, box, filter.layers, visit);
+        if (filter.triggers == Triggers::Hit && MayHold(triggers, filter.layers))
+            Search(triggers, box, filter.layers, visit);
     }
 
     /// Calls `visit` with each solid collider of the given layers but `proxy` whose bounds reach into a box, in the
@@ -229,6 +230,25 @@ private:
         int layer;
     };
 
+    /// How many leaves of each layer a tree holds, by the layer that they were put in with.
+    struct LayersInTree {
+        void Add(int layer) {
+            if (count[layer & (Layers::Count - 1)]++ == 0) mask |= Layers::Mask(layer);
+        }
+        void Take(int layer) {
+            if (--count[layer & (Layers::Count - 1)] == 0) mask &= ~Layers::Mask(layer);
+        }
+
+        std::array<int, Layers::Count> count{};
+        int mask = 0;  ///< Of the layers that it holds leaves of.
+    };
+    LayersInTree& LayersOf(const btDbvt& tree) { return &tree == &solids ? solidLayers : triggerLayers; }
+    /// False when a search of the tree for the layers would surely find nothing. Once every collider is in its place,
+    /// each one in a tree is of the layer that it was put in with.
+    bool MayHold(const btDbvt& tree, int layers) const {
+        return !stale.items.empty() || ((&tree == &solids ? solidLayers : triggerLayers).mask & layers);
+    }
+
     /// Whether a shape's centre on its way enters a box grown by the shape's reach, and after what distance: Bullet's
     /// test of a ray against a box, to the last bit, with the box's sides picked by the signs of the direction.
     struct Entry {
@@ -267,6 +287,8 @@ private:
     /// collider's own leaf aside.
     bool StillHolds(const Proxy& proxy, const Extent& box, int layers) const;
     void NoteMove(const LeafBefore& before, Proxy& proxy);
+    /// Asks the processor to fetch what placing a collider reads of its proxy.
+    static void Prefetch(const Proxy& proxy);
     /// Whether a placed collider still lies within its leaf, in the tree and with the layer that it had.
     bool StaysInLeaf(const Proxy& proxy) const;
     void PutInTree(Proxy& proxy);
@@ -281,6 +303,7 @@ private:
     TreeBalancer balancer;  ///< Of `solids`.
     int insertions = 0;     ///< Into `solids` since it was last balanced.
     TreeChanges solidChanges, triggerChanges;
+    LayersInTree solidLayers, triggerLayers;
     LeafGrid triggerGrid;
     ProxySet stale{&Proxy::staleSlot};      ///< Not yet in their new place.
     ProxySet changed{&Proxy::changedSlot};  ///< To be tested for trigger pairs in the next step.
