@@ -90,18 +90,14 @@ Convex Sphere(Vector3 center, float radius) {
 }
 
 class PhysicsSystem : public System {
-    void BeginFrame() override {
-        for (Interpolation* each : World::Get().interpolations) each->BeginFrame();
-    }
+    void BeginFrame() override { Interpolation::BeginFrame(World::Get().interpolations); }
 
     void StepPhysics() override {
         World::Get().Step(Time::Delta());
         for (Interpolation* each : World::Get().interpolations) each->EndStep();
     }
 
-    void BeforeUpdate() override {
-        for (Interpolation* each : World::Get().interpolations) each->Show(Time::PhysicsBlend());
-    }
+    void BeforeUpdate() override { Interpolation::Show(World::Get().interpolations, Time::PhysicsBlend()); }
 };
 
 }  // namespace

@@ -148,6 +148,29 @@ void Transform::Invalidate() {
     for (Transform* child : children) child->Invalidate();
 }
 
+void Transform::PrefetchBranches(std::span<const Transform* const> tops) {
+    static std::vector<const Transform*> level, next;
+    level.assign(tops.begin(), tops.end());
+    for (const Transform* top : level) {
+        top->Prefetch();
+        top->PrefetchWorld();
+    }
+    for (const Transform* top : level) __builtin_prefetch(top->watchersAtOrBelow.data());
+    while (!level.empty()) {
+        // Only the branches that are up to date are walked when one is moved.
+        std::erase_if(level, [](const Transform* node) { return node->stale || node->children.empty(); });
+        for (const Transform* node : level) __builtin_prefetch(node->children.data());
+        next.clear();
+        for (const Transform* node : level) {
+            for (const Transform* child : node->children) {
+                __builtin_prefetch(&child->stale);
+                next.push_back(child);
+            }
+        }
+        std::swap(level, next);
+    }
+}
+
 void Transform::Notify(void (Component::*hook)()) {
     // By index: a watcher may add components or children.
     for (size_t i = 0; i < watchers.size(); ++i) (watchers[i]->*hook)();

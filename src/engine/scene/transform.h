@@ -38,6 +38,18 @@ public:
         __builtin_prefetch(&stale);
     }
 
+    /// Asks the processor to fetch what moving these transforms reads of them and of those below them, for a writer
+    /// that is about to move them one after another. The branches are walked side by side, a level at a time, so that
+    /// the fetches of a level overlap rather than wait for each other.
+    static void PrefetchBranches(std::span<const Transform* const> tops);
+    /// Asks the processor to fetch what reading the world pose reads, when it is about to come.
+    void PrefetchWorld() const {
+        __builtin_prefetch(&stale);
+        __builtin_prefetch(&localToWorld[3]);
+        __builtin_prefetch(&worldRotation);
+        __builtin_prefetch(&worldScale);
+    }
+
     Vector3 Position() const { return LocalToWorld()[3]; }
     Quaternion Rotation() const {
         if (stale) Recompute();
@@ -133,17 +145,19 @@ private:
     Transform* parent = nullptr;
     std::vector<Transform*> children;
     /// A stale transform has only stale ones below it, so invalidating it again has nothing to do. It lies beside the
-    /// children, which a walk down the hierarchy reads next.
+    /// children, which a walk down the hierarchy reads next, and so do the two other fields that a change of the local
+    /// values uses: from the local values to here, such a change touches only the two cache lines that `Prefetch` asks
+    /// for, on any 16-byte boundary that the heap gives.
     mutable bool stale = true;
-    std::vector<Component*> watchers;
+    mutable bool localStale = true;  ///< The local values have changed since `localMatrix` was made of them.
     int watchersBelow = 0;  ///< Watchers of this transform and of all below it, so that a change skips the rest.
+    std::vector<Component*> watchers;
     /// Those watchers, in the order of a walk down the hierarchy, while `watchersListed`: a change of the watchers or
     /// of the order of the branches that hold them clears it on the way up to the root.
     std::vector<Component*> watchersAtOrBelow;
     bool watchersListed = false;
 
-    mutable uint32_t version = 1;    ///< Moves on with each recomputation, which follows every invalidation.
-    mutable bool localStale = true;  ///< The local values have changed since `localMatrix` was made of them.
+    mutable uint32_t version = 1;  ///< Moves on with each recomputation, which follows every invalidation.
     mutable Matrix4 localMatrix{1};
     mutable Matrix4 localToWorld{1};
     mutable Quaternion worldRotation = noRotation;

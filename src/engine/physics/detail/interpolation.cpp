@@ -39,4 +39,22 @@ void Interpolation::Show(float fraction) {
     shown = transform.Position();
 }
 
+void Interpolation::BeginFrame(std::span<Interpolation* const> all) {
+    static std::vector<const Transform*> moving;
+    moving.clear();
+    for (const Interpolation* each : all)
+        if (each->shown) moving.push_back(&each->transform);
+    Transform::PrefetchBranches(moving);
+    for (Interpolation* each : all) each->BeginFrame();
+}
+
+void Interpolation::Show(std::span<Interpolation* const> all, float fraction) {
+    static std::vector<const Transform*> moving;
+    moving.clear();
+    for (const Interpolation* each : all)
+        if (each->before != each->after) moving.push_back(&each->transform);
+    Transform::PrefetchBranches(moving);
+    for (Interpolation* each : all) each->Show(fraction);
+}
+
 }  // namespace Engine::Collide

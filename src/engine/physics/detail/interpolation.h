@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "engine/math/math.h"
 
@@ -29,6 +30,10 @@ public:
     void EndStep();
     /// `fraction` is how much of the next step's time has passed.
     void Show(float fraction);
+
+    /// The same for many: those that move have their hierarchies fetched together first.
+    static void BeginFrame(std::span<Interpolation* const> all);
+    static void Show(std::span<Interpolation* const> all, float fraction);
 
 private:
     Transform& transform;
