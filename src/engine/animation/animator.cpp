@@ -181,7 +181,7 @@ private:
     /// The last angles turned into a rotation: a hold, or a clip that stands still, turns by the same ones again.
     struct Turn {
         std::array<std::uint32_t, 3> angles = std::bit_cast<std::array<std::uint32_t, 3>>(Axis::zero);
-        Quaternion turn = EulerTurn(Axis::zero);  ///< Always made of `angles`.
+        Quaternion turn = noRotation;  ///< Always made of `angles`: no angles make no rotation, to the last bit.
 
         /// `Euler(angles)`, worked out again only when the angles differ in any bit.
         Quaternion Of(Vector3 angles) {

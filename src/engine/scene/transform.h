@@ -145,17 +145,19 @@ private:
     Transform* parent = nullptr;
     std::vector<Transform*> children;
     /// A stale transform has only stale ones below it, so invalidating it again has nothing to do. It lies beside the
-    /// children, which a walk down the hierarchy reads next.
+    /// children, which a walk down the hierarchy reads next, and so do the two other fields that a change of the local
+    /// values uses: from the local values to here, such a change touches only the two cache lines that `Prefetch` asks
+    /// for, on any 16-byte boundary that the heap gives.
     mutable bool stale = true;
-    std::vector<Component*> watchers;
+    mutable bool localStale = true;  ///< The local values have changed since `localMatrix` was made of them.
     int watchersBelow = 0;  ///< Watchers of this transform and of all below it, so that a change skips the rest.
+    std::vector<Component*> watchers;
     /// Those watchers, in the order of a walk down the hierarchy, while `watchersListed`: a change of the watchers or
     /// of the order of the branches that hold them clears it on the way up to the root.
     std::vector<Component*> watchersAtOrBelow;
     bool watchersListed = false;
 
-    mutable uint32_t version = 1;    ///< Moves on with each recomputation, which follows every invalidation.
-    mutable bool localStale = true;  ///< The local values have changed since `localMatrix` was made of them.
+    mutable uint32_t version = 1;  ///< Moves on with each recomputation, which follows every invalidation.
     mutable Matrix4 localMatrix{1};
     mutable Matrix4 localToWorld{1};
     mutable Quaternion worldRotation = noRotation;

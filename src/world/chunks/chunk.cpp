@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/core/run_local.h"
 #include "engine/math/geometry.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
@@ -20,9 +19,6 @@ constexpr float kTorchLightHeight = 0.5f;  ///< Above the centre of its cell.
 constexpr float kTorchLightIntensity = 2.f;
 constexpr float kTorchLightRange = 15.f;
 constexpr float kRelightRadius = 10.f;  ///< As far as a torch lights faces.
-
-/// The torch lights that chunks have taken from the world's pool and not yet given back, in all worlds of the run.
-Engine::RunLocal<int> lightsInUse;
 
 /// Visits all cells in the order x, y, z, with z varying fastest.
 template <class Cells, class Visit>
@@ -239,10 +235,7 @@ void CChunk::UpdateNext() {
 void CChunk::AddLight(CPosition3 cell) {
     const Engine::Vector3 lightPosition = (position + cell).ToVector3() + Engine::Axis::up * kTorchLightHeight;
     Engine::Ref<CTorchLight>& light = lights[cell];
-    if (!light) {
-        light = world->CreateLight(lightPosition).Require<CTorchLight>();
-        ++*lightsInUse;
-    }
+    if (!light) light = world->CreateLight(lightPosition).Require<CTorchLight>();
     light->intensity = kTorchLightIntensity;
     light->SetRange(kTorchLightRange);
     light->TimerUpdate();
@@ -251,11 +244,6 @@ void CChunk::AddLight(CPosition3 cell) {
 
 void CChunk::RemoveLight(Engine::SceneObject& light) {
     world->ReturnObjectToPool(light);
-    --*lightsInUse;
-}
-
-int CChunk::LightsInUse() {
-    return *lightsInUse;
 }
 
 void CChunk::ProcessLights(Engine::Vector3 lightPosition) {

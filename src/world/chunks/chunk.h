@@ -136,10 +136,6 @@ public:
     void AddLight(CPosition3 cell);
     /// Returns a light to the world's pool. To relight the faces around it too, use `RemoveChild`.
     void RemoveLight(Engine::SceneObject& light);
-    /// The lights of torch cells, by cell.
-    const Position3Map<Engine::Ref<CTorchLight>>& Lights() const { return lights; }
-    /// How many lights all chunks hold together; a light whose object was destroyed under its chunk still counts.
-    static int LightsInUse();
     /// Records an arrow that sticks in the cell at its position, or in the given one.
     void AddArrow(Engine::Transform& arrow);
     void AddArrow(CPosition3 cell, Engine::Transform& arrow);

@@ -7,7 +7,6 @@
 #include "world/blocks/config_blocks.h"
 #include "world/chunks/chunk.h"
 #include "world/chunks/world.h"
-#include "world/meshing/torch_light.h"
 #include "world/shapes/object_model_component.h"
 #include "world/utility.h"
 
@@ -62,29 +61,10 @@ CChunkMesher::CChunkMesher(CChunk& chunk, CMeshData& meshData) : chunk(chunk), m
     GetChunkNeighbours();
     meshData.Clear();
     meshData.currentChunk = chunk.position.ToVector3();
-    FindNearLights();
-}
-
-void CChunkMesher::FindNearLights() {
-    // A torch lights the cells less than 10 m from it, which only the torches of this chunk and of the 26 around can
-    // reach: their lights are taken from their chunks, without a search among the many colliders around. A search by
-    // their triggers finds the same lights that shine here, and some that do not, as long as it can return all it
-    // finds; where there are enough lights for it to choose, it still chooses.
-    if (CChunk::LightsInUse() >= static_cast<int>(kMaxLights)) {
-        std::array<Engine::Collider*, kMaxLights> buffer;
-        for (const Engine::Collider* light :
-             Engine::Physics::OverlapSphere(chunk.Center(), kLightSearchRadius, buffer, {LayerMasks::Light})) {
-            meshData.nearLights.push_back(light->transform->Position());
-        }
-        return;
-    }
-    for (int i = 0; i < 27; ++i) {
-        const CPosition3 offset(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
-        const CChunk* other = chunk.World().GetChunkByChunkPosition(chunk.position, offset);
-        if (!other) continue;
-        for (const auto& [cell, light] : other->Lights()) {
-            if (light && light->object->IsActive()) meshData.nearLights.push_back(light->transform->Position());
-        }
+    std::array<Engine::Collider*, kMaxLights> buffer;
+    for (const Engine::Collider* light :
+         Engine::Physics::OverlapSphere(chunk.Center(), kLightSearchRadius, buffer, {LayerMasks::Light})) {
+        meshData.nearLights.push_back(light->transform->Position());
     }
 }
 

@@ -35,8 +35,6 @@ public:
 
 private:
     void GetChunkNeighbours();
-    /// Fills the buffer's `nearLights`: every light that reaches a cell of the chunk, and perhaps some that do not.
-    void FindNearLights();
     void SetBlockData(CBlock& block);
     void CreateGraphicsData(CBlock& block);
     void ImportDataFromModel(const CBlock& block);

@@ -288,38 +288,30 @@ bool IsTorch(const Engine::Mesh& mesh, std::size_t vertex) {
 using Changes = std::array<bool, (kSize + 2) * (kSize + 2)>;
 
 /// The triangles that do not lie flat against a cube. With the columns that changed since the last painting, only the
-/// faces in front of those are looked at again; `faceColumns` and `buried` keep what was found, by triangle. Nothing
-/// comes back when none of them has been buried or uncovered since: the mesh shows the triangles of the last painting.
-std::optional<std::vector<int>> Exposed(const std::vector<int>& meshedTriangles, const Engine::Mesh& mesh,
-                                        const Surroundings& around, const Changes* changed,
-                                        std::vector<int>& faceColumns, std::vector<bool>& buried) {
+/// faces in front of those are looked at again; `faceColumns` and `buried` keep what was found, by triangle.
+std::vector<int> Exposed(const std::vector<int>& meshedTriangles, const Engine::Mesh& mesh, const Surroundings& around,
+                         const Changes* changed, std::vector<int>& faceColumns, std::vector<bool>& buried) {
     const std::size_t count = meshedTriangles.size() / 3;
     if (!changed) {
         faceColumns.assign(count, -1);
         buried.assign(count, false);
     }
     const std::span<const Vector3> vertices = mesh.Vertices();
-    bool anyTurned = !changed;
-    for (std::size_t triangle = 0; triangle < count; ++triangle) {
-        const int* corner = meshedTriangles.data() + 3 * triangle;
-        const int column = faceColumns[triangle];
-        if (changed && (column < 0 || !(*changed)[column])) continue;
-        const Vector3 a = vertices[corner[0]], b = vertices[corner[1]], c = vertices[corner[2]];
-        const Vector3 facing = glm::sign(Engine::Cross(b - a, c - a));
-        if (Engine::SqrLength(facing) != 1.f) continue;
-        const glm::ivec3 cell = Surroundings::CellOf((a + b + c) / 3.f + facing * 0.001f);
-        const bool isBuried = around.UpFrom(cell) & 1;
-        anyTurned = anyTurned || isBuried != buried[triangle];
-        buried[triangle] = isBuried;
-        faceColumns[triangle] = Surroundings::ColumnOf(cell);
-    }
-    if (!anyTurned) return std::nullopt;
-
     std::vector<int> exposed;
     exposed.reserve(meshedTriangles.size());
     for (std::size_t triangle = 0; triangle < count; ++triangle) {
-        if (buried[triangle]) continue;
         const int* corner = meshedTriangles.data() + 3 * triangle;
+        const int column = faceColumns[triangle];
+        if (!changed || (column >= 0 && (*changed)[column])) {
+            const Vector3 a = vertices[corner[0]], b = vertices[corner[1]], c = vertices[corner[2]];
+            const Vector3 facing = glm::sign(Engine::Cross(b - a, c - a));
+            if (Engine::SqrLength(facing) == 1.f) {
+                const glm::ivec3 cell = Surroundings::CellOf((a + b + c) / 3.f + facing * 0.001f);
+                buried[triangle] = around.UpFrom(cell) & 1;
+                faceColumns[triangle] = Surroundings::ColumnOf(cell);
+            }
+        }
+        if (buried[triangle]) continue;
         exposed.push_back(corner[0]);
         exposed.push_back(corner[1]);
         exposed.push_back(corner[2]);
@@ -507,8 +499,8 @@ void CChunkShading::Paint() {
     if (colors != mesh->Colors()) mesh->SetColors(colors);
     if (const auto exposed =
             Exposed(meshedTriangles, *mesh, around, isRepaint ? &changed : nullptr, faceColumns, buried);
-        exposed && *exposed != mesh->Triangles())
-        mesh->SetTriangles(*exposed);
+        exposed != mesh->Triangles())
+        mesh->SetTriangles(exposed);
 }
 
 }  // namespace Vornhold

@@ -7,8 +7,8 @@
 
 namespace Vornhold {
 
-/// The pooled light of a torch cell, which fades as the day grows bright. Meshing finds it through the chunk of its
-/// cell, and in a world of very many torches by the collider on the layer "Light" that the same object carries.
+/// The pooled light of a torch cell, which fades as the day grows bright. The same object carries the collider on the
+/// layer "Light" by which meshing finds the torch.
 class CTorchLight : public CGameBehaviour {
 public:
     static constexpr float UPDATE_TIME = 0.5f;  ///< Seconds of game time between two updates.

@@ -267,6 +267,10 @@ TEST_F(AnimatorTest, APoseTurnsByTheSameBitsAsEulerAlsoAboutAxesThatStandStill) 
     for (std::size_t i = 0; i < std::size(cases); ++i)
         turning->AddState(std::to_string(i), AnimationClip().Rotation("Arm", {{0.f, cases[i]}}));
     animator->SetController(turning);
+    // The first pose of all, away from where the arm was turned to.
+    arm->SetLocalRotation(Euler(5, 6, 7));
+    animator->Play("0");
+    EXPECT_EQ(Bits(arm->LocalRotation()), Bits(glm::normalize(Euler(cases[0]))));
 
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         animator->Play("Away");

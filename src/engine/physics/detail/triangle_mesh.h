@@ -90,10 +90,11 @@ public:
         unsigned short low[3], high[3];
         found.bvh.quantizeWithClamp(low, min, 0);
         found.bvh.quantizeWithClamp(high, max, 1);
-        for (std::size_t i = 0; i < near->boxes.size(); ++i) {
-            const Near::Box& leaf = near->boxes[i];
-            if (!testQuantizedAabbAgainstQuantizedAabb(low, high, leaf.min, leaf.max)) continue;
-            const Near::Face& face = near->faces[i];
+        const std::span<const Near::Box> boxes = near->boxes;
+        const Near::Face* const faces = near->faces.data();
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (!testQuantizedAabbAgainstQuantizedAabb(low, high, boxes[i].min, boxes[i].max)) continue;
+            const Near::Face& face = faces[i];
             visit(Triangle{{ToBullet(face.corners[0]) + origin, ToBullet(face.corners[1]) + origin,
                             ToBullet(face.corners[2]) + origin},
                            btVector3(face.normal[0], face.normal[1], face.normal[2])});

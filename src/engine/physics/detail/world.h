@@ -152,17 +152,20 @@ private:
 
     /// Visits the leaves in the order of Bullet's own search of the tree, the second child first, so that of
     /// obstacles at the same distance the same one wins; but with the visit inlined and a stack that rarely grows.
+    /// The children of a node are tested before they go on the stack, so that those passed by never do; the others
+    /// come off it in the same order.
     template <class Visit>
     static void Search(const btDbvt& tree, const Extent& box, int layers, Visit& visit) {
         if (layers == 0 || !tree.m_root) return;
         const btDbvtVolume volume = btDbvtVolume::FromMM(box.min, box.max);
+        if (!Intersect(tree.m_root->volume, volume)) return;
         NodeStack stack(tree.m_root);
         while (!stack.IsEmpty()) {
             const btDbvtNode* node = stack.Pop();
-            if (!Intersect(node->volume, volume)) continue;
             if (node->isinternal()) {
-                stack.Push(node->childs[0]);
-                stack.Push(node->childs[1]);
+                for (const btDbvtNode* child : node->childs) {
+                    if (Intersect(child->volume, volume)) stack.Push(child);
+                }
                 continue;
             }
             Proxy& proxy = *static_cast<Proxy*>(node->data);
