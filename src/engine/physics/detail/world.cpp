@@ -121,11 +121,11 @@ void World::Refresh() {
         // Placing a collider reads its proxy, the collider and its transform, which lie apart on the heap and are
         // seldom still in the cache. Each is asked for a step ahead of the one that it leads to, for those coming next.
         if (i + 3 < items.size()) Prefetch(*items[i + 3]);
-        if (i + 2 < items.size()) __builtin_prefetch(&items[i + 2]->collider);
-        if (i + 1 < items.size()) {
-            items[i + 1]->collider.transform->PrefetchWorld();
-            __builtin_prefetch(items[i + 1]->leaf);
+        if (i + 2 < items.size()) {
+            __builtin_prefetch(&items[i + 2]->collider);
+            __builtin_prefetch(items[i + 2]->leaf);
         }
+        if (i + 1 < items.size()) items[i + 1]->collider.transform->PrefetchWorld();
         Proxy* const proxy = items[i];
         Place(*proxy);
         // Most colliders stay within the slack of their leaf, which leaves the trees and what searches found as they
