@@ -40,26 +40,32 @@ int CChunkGenerator::GetMaxGeneratorHeight(int x, int z) {
     return highest;
 }
 
-int CChunkGenerator::TopChunkIndex(int x, int z) {
+std::pair<int, const std::vector<GeneratorStatus>*> CChunkGenerator::TopChunkIndex(int x, int z) {
     const auto chunkCount = [this](CPosition2 column) {
         const auto found = world->allChunks2D.find(column);
         return found == world->allChunks2D.end() ? 0 : static_cast<int>(found->second.size());
     };
     const CPosition2 key = CPosition2(x, z) / kSize;
-    int top = chunkCount(key) - 1;
+    auto found = world->allChunks2D.find(key);
+    int top = found == world->allChunks2D.end() ? -1 : static_cast<int>(found->second.size()) - 1;
     if (top < 0) {
         for (const CPosition2 offset : nearPositionsOneUnit) top = std::max(top, chunkCount(key + offset));
-        world->allChunks2D.try_emplace(key);
+        found = world->allChunks2D.try_emplace(key).first;
     }
     // A status list stays empty or short while its chunks wait in the queue, so it alone could cut the ground off.
     top = std::max(top, GetMaxGeneratorHeight(x, z) / kSize);
-    return std::min(top, world->maxWorldSizeChunks.y);
+    return {std::min(top, world->maxWorldSizeChunks.y), &found->second};
 }
 
 void CChunkGenerator::GenerateVerticalChunks(int x, int z, ESource source) {
-    const int top = TopChunkIndex(x, z);
     // The column has its list from here on, and nothing takes it away.
-    const std::vector<GeneratorStatus>& statuses = world->allChunks2D.at(CPosition2(x, z) / kSize);
+    const auto [top, statusList] = TopChunkIndex(x, z);
+    const std::vector<GeneratorStatus>& statuses = *statusList;
+    // Most chunks of the column are done already, and the loop below would wait for each of them in turn to learn it.
+    for (int index = top; index >= 0; --index) {
+        if (const CChunk* chunk = world->GetChunkFromDict(CPosition3(x, index * kSize, z)))
+            __builtin_prefetch(&chunk->processed);
+    }
     for (int index = top; index >= 0; --index) {
         const CPosition3 origin(x, index * kSize, z);
         const CChunk* chunk = world->GetChunkFromDict(origin);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "world/blocks/block_type.h"
 #include "world/blocks/position.h"
@@ -62,7 +64,8 @@ protected:
     float totalRareBlocksProbability = 0.f;
 
 private:
-    int TopChunkIndex(int x, int z);
+    /// The index of the column's top chunk, and the column's status list, which this makes when it is missing.
+    std::pair<int, const std::vector<GeneratorStatus>*> TopChunkIndex(int x, int z);
     bool GenerateChunk(CPosition3 origin, ESource source);
 
     std::optional<CDynamicTerrainGenerator> terrainGenerator;

@@ -18,6 +18,8 @@ constexpr double timeTolerance = 1e-6;
 
 std::vector<std::shared_ptr<Task>> tasks;
 Task* runningTask = nullptr;
+/// How many tasks wait for the end of the frame: without any, that phase has nothing to do.
+int endOfFrameWaits = 0;
 
 }  // namespace
 
@@ -35,6 +37,14 @@ struct Detail::RoutineTask : std::enable_shared_from_this<Task> {
 
     RoutineTask(Routine started, const Entity& owner)
         : routine(std::move(started)), owner(owner), next(routine.coroutine), ended(!next) {}
+    ~RoutineTask() { SetPause({}); }
+    RoutineTask(const RoutineTask&) = delete;
+    RoutineTask& operator=(const RoutineTask&) = delete;
+
+    void SetPause(Pause next) {
+        endOfFrameWaits += (next.kind == Kind::EndOfFrame) - (pause.kind == Kind::EndOfFrame);
+        pause = std::move(next);
+    }
 
     bool IsLive() const { return !ended && owner; }
 
@@ -72,7 +82,7 @@ struct Detail::RoutineTask : std::enable_shared_from_this<Task> {
     void Stop() {
         ended = true;
         if (running) return;
-        pause = {};
+        SetPause({});
         routine = {};
     }
 };
@@ -83,7 +93,7 @@ void Detail::Pause::await_suspend(std::coroutine_handle<> coroutine) {
     task.pausedInFrame = Time::FrameCount();
     task.dueTime =
         (kind == Kind::RealSeconds ? Time::PreciseUnscaledNow() : Time::PreciseNow()) + seconds - timeTolerance;
-    task.pause = *this;
+    task.SetPause(*this);
 }
 
 bool RoutineHandle::IsRunning() const {
@@ -111,7 +121,15 @@ RoutineHandle Scheduler::Start(Routine routine, const Entity& owner, std::vector
 }
 
 void Scheduler::Run(Phase phase) {
+    if (phase == Phase::EndOfFrame && endOfFrameWaits == 0) return;
+    // The tasks lie all over the heap, and the loop would wait for each of them in turn.
+    constexpr size_t lookAhead = 8;
     for (size_t i = 0, count = tasks.size(); i < count; ++i) {
+        if (i + lookAhead < count) {
+            const Task* const ahead = tasks[i + lookAhead].get();
+            __builtin_prefetch(&ahead->owner);
+            __builtin_prefetch(&ahead->ended);
+        }
         Task& task = *tasks[i];
         if (!task.IsLive()) continue;
         try {

@@ -88,8 +88,18 @@ void Stage::Run(Behaviour::FrameHook kind, void (Behaviour::*hook)()) {
     std::inplace_merge(members.begin(), firstNew, members.end(), RunsBefore);
     joining.clear();
 
-    for (Behaviour* behaviour : members)
+    // The hooks in between push the members out of the cache, and the loop would wait for each of them in turn.
+    constexpr std::ptrdiff_t lookAhead = 4;
+    for (auto place = members.begin(), end = members.end(); place != end; ++place) {
+        if (end - place > lookAhead) {
+            if (const Behaviour* const ahead = place[lookAhead]) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(&ahead->running);
+            }
+        }
+        Behaviour* const behaviour = *place;
         if (behaviour && behaviour->running) behaviour->RunHook([&] { (behaviour->*hook)(); });
+    }
 }
 
 void Stage::Broadcast(const std::function<void(Behaviour&)>& hook) {

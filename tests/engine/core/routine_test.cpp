@@ -31,6 +31,19 @@ protected:
         text += " and went on";
     }
 
+    Routine MarkFrameEnds(std::string mark, int count) {
+        for (int i = 0; i < count; ++i) {
+            co_await EndOfFrame();
+            text += mark;
+        }
+    }
+
+    Routine MarkTheNextFrameEnd(std::string mark) {
+        co_await NextFrame();
+        co_await EndOfFrame();
+        text += mark;
+    }
+
     Routine Fail() {
         co_await NextFrame();
         throw std::runtime_error("broken");
@@ -76,6 +89,21 @@ TEST_F(Routines, SurviveDisablingButNotDeactivationWhichDelayedCallsDo) {
     host->object->DestroyNow();
     RunFor(1);
     EXPECT_EQ(text, "routine call ");
+}
+
+TEST_F(Routines, ResumeAtTheEndOfTheFrameWhenAloneInWaitingForIt) {
+    // The waits that were stopped, lost their owner or ended leave nothing behind that would hide a later one, which
+    // begins in the middle of a frame.
+    host->StartRoutine(MarkFrameEnds("x", 1)).Stop();
+    const Ref<Behaviour> doomed = SceneObject::Create("doomed").AddComponent<Behaviour>();
+    doomed->StartRoutine(MarkFrameEnds("x", 1));
+    doomed->object->DestroyNow();
+    host->StartRoutine(MarkFrameEnds("a", 2));
+    RunFrames(3);
+    EXPECT_EQ(text, "aa");
+    host->StartRoutine(MarkTheNextFrameEnd("b"));
+    RunFrames(1);
+    EXPECT_EQ(text, "aab");
 }
 
 TEST_F(Routines, AnErrorEndsTheRoutineWithItsCallersOnly) {
