@@ -70,26 +70,11 @@ struct Proxy {
     int layer = 0;
     const SceneObject* object = nullptr;  ///< The collider's, from its first placing on.
     Extent bounds{Zero, Zero};
-    /// What placing a box worked out from its world rotation and scale, which a move alone leaves as they were: the
-    /// way from its object's origin to its centre, and from its centre to the corner of its bounds.
-    struct Turned {
-        Quaternion rotation{0, 0, 0, 0};
-        Vector3 scale{0};
-        btVector3 offset = Zero, reach = Zero;
-        bool known = false;
-    } turned;
     btDbvt* tree = nullptr;
     btDbvtNode* leaf = nullptr;
-    /// The box of `leaf` while it is in a tree. Placing a collider again compares its bounds with this, which lies
-    /// beside them rather than apart on the heap.
-    btDbvtVolume leafBox = btDbvtVolume::FromMM(Zero, Zero);
     int staleSlot = -1;
     int changedSlot = -1;
-    int layerInTree = 0;  ///< `layer` when it was last put in its tree.
-    /// The body that the collider belongs to, as found when the world's bodies were in `bodyAboveVersion`. Zero when
-    /// the hierarchy above it has changed since.
-    Body* bodyAbove = nullptr;
-    std::uint64_t bodyAboveVersion = 0;
+    int layerInTree = 0;        ///< `layer` when it was last put in its tree.
     LeafGrid::Place gridPlace;  ///< Of a trigger's leaf.
     /// A collider that a search found, with its leaf's box, which stays as it is for as long as the finding holds.
     struct Found {
@@ -124,6 +109,18 @@ struct Proxy {
     mutable std::array<const TriangleMesh*, NearMeshCount> nearMeshOf{};
     mutable std::vector<TriangleMesh::Near> nearMeshes;
     mutable std::size_t oldestNearMesh = 0;
+    /// The body that the collider belongs to, as found when the world's bodies were in `bodyAboveVersion`. Zero when
+    /// the hierarchy above it has changed since.
+    Body* bodyAbove = nullptr;
+    std::uint64_t bodyAboveVersion = 0;
+    /// What placing a box worked out from its world rotation and scale, which a move alone leaves as they were: the
+    /// way from its object's origin to its centre, and from its centre to the corner of its bounds.
+    struct Turned {
+        Quaternion rotation{0, 0, 0, 0};
+        Vector3 scale{0};
+        btVector3 offset = Zero, reach = Zero;
+        bool known = false;
+    } turned;
 };
 
 }  // namespace Engine::Collide

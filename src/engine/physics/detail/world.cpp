@@ -101,15 +101,18 @@ void World::Place(Proxy& proxy) {
 }
 
 void World::Prefetch(const Proxy& proxy) {
-    // From its start to the body above it: all that placing it reads and writes.
+    // From its start to its place in the tree, and what it keeps of its turn and of the body above it.
     const char* const from = reinterpret_cast<const char*>(&proxy);
-    const char* const to = reinterpret_cast<const char*>(&proxy.bodyAboveVersion + 1);
+    const char* const to = reinterpret_cast<const char*>(&proxy.layerInTree + 1);
     for (const char* line = from; line < to; line += 64) __builtin_prefetch(line);
+    __builtin_prefetch(&proxy.bodyAbove);
+    __builtin_prefetch(&proxy.turned);
+    __builtin_prefetch(&proxy.turned.reach);
 }
 
 bool World::StaysInLeaf(const Proxy& proxy) const {
     return proxy.tree == (proxy.isTrigger ? &triggers : &solids) && proxy.layerInTree == proxy.Layer() &&
-           proxy.leafBox.Contain(btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max));
+           proxy.leaf->volume.Contain(btDbvtVolume::FromMM(proxy.bounds.min, proxy.bounds.max));
 }
 
 void World::Refresh() {
@@ -118,7 +121,10 @@ void World::Refresh() {
         // Placing a collider reads its proxy, the collider and its transform, which lie apart on the heap and are
         // seldom still in the cache. Each is asked for a step ahead of the one that it leads to, for those coming next.
         if (i + 3 < items.size()) Prefetch(*items[i + 3]);
-        if (i + 2 < items.size()) __builtin_prefetch(&items[i + 2]->collider);
+        if (i + 2 < items.size()) {
+            __builtin_prefetch(&items[i + 2]->collider);
+            __builtin_prefetch(items[i + 2]->leaf);
+        }
         if (i + 1 < items.size()) items[i + 1]->collider.transform->PrefetchWorld();
         Proxy* const proxy = items[i];
         Place(*proxy);
@@ -203,13 +209,11 @@ void World::PutInTree(Proxy& proxy) {
     if (proxy.tree == &tree) {
         // A leaf that moves within its slack leaves the tree as it was.
         tree.update(proxy.leaf, volume, LeafSlack);
-        proxy.leafBox = proxy.leaf->volume;
         return;
     }
     if (proxy.tree) proxy.tree->remove(proxy.leaf);
     proxy.tree = &tree;
     proxy.leaf = tree.insert(volume, &proxy);
-    proxy.leafBox = proxy.leaf->volume;
     if (proxy.mesh && !proxy.isTrigger) ++insertions;
 }
 
