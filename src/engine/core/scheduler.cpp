@@ -41,9 +41,9 @@ struct Detail::RoutineTask : std::enable_shared_from_this<Task> {
     RoutineTask(const RoutineTask&) = delete;
     RoutineTask& operator=(const RoutineTask&) = delete;
 
-    void SetPause(Pause next) {
+    void SetPause(const Pause& next) {
         endOfFrameWaits += (next.kind == Kind::EndOfFrame) - (pause.kind == Kind::EndOfFrame);
-        pause = std::move(next);
+        pause = next;
     }
 
     bool IsLive() const { return !ended && owner; }
