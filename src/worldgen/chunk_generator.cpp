@@ -61,11 +61,6 @@ void CChunkGenerator::GenerateVerticalChunks(int x, int z, ESource source) {
     // The column has its list from here on, and nothing takes it away.
     const auto [top, statusList] = TopChunkIndex(x, z);
     const std::vector<GeneratorStatus>& statuses = *statusList;
-    // Most chunks of the column are done already, and the loop below would wait for each of them in turn to learn it.
-    for (int index = top; index >= 0; --index) {
-        if (const CChunk* chunk = world->GetChunkFromDict(CPosition3(x, index * kSize, z)))
-            __builtin_prefetch(&chunk->processed);
-    }
     for (int index = top; index >= 0; --index) {
         const CPosition3 origin(x, index * kSize, z);
         const CChunk* chunk = world->GetChunkFromDict(origin);
