@@ -65,8 +65,8 @@ struct AnimationTrack {
         return Between(keys, interpolation, time, next);
     }
     /// The same, where a time between the cursor's keys is worked out from its copies. A new cursor holds no keys.
-    static Vector3 SampleKeys(std::span<const Keyframe<Vector3>> keys, Interpolation interpolation, float time,
-                              KeyCursor& cursor) {
+    [[gnu::always_inline]] static Vector3 SampleKeys(std::span<const Keyframe<Vector3>> keys,
+                                                     Interpolation interpolation, float time, KeyCursor& cursor) {
         // The test of `fits` above, on the same two keys.
         if (!(time < cursor.before.time) && time < cursor.after.time)
             return cursor.held ? cursor.before.value : Interpolate(cursor.before, cursor.after, interpolation, time);

@@ -200,6 +200,55 @@ TEST_F(AnimatorTest, AFadeTurnsMovesAndBlendsFloatsFromWhereTheOldStateLeftThem)
     }
 }
 
+TEST_F(AnimatorTest, APoseAtRestPutsBackWhateverMovedItsObjects) {
+    // "Still" leaves the arm at rest, where "Move" has keys for it; a float track after the arm reads the arm back in
+    // the middle of each pose, and may move it there once.
+    Vector3 seenPosition;
+    Quaternion seenRotation;
+    std::function<void()> duringPose;
+    AnimationClip move, still{.loop = true}, other{.loop = true};
+    move.Position("Arm", {{0.f, {0, 1, 2}}}).Rotation("Arm", {{0.f, {0, 30, 0}}});
+    still.Float("", "probe",
+                [&](SceneObject&, float) {
+                    seenPosition = arm->LocalPosition();
+                    seenRotation = arm->LocalRotation();
+                    if (duringPose) std::exchange(duringPose, nullptr)();
+                },
+                {{0.f, 0.f}});
+    other.Position("Arm", {{0.f, {7, 7, 7}}});
+    auto resting = std::make_shared<AnimatorController>(), elsewhere = std::make_shared<AnimatorController>();
+    resting->AddState("Move", move);
+    resting->AddState("Still", still);
+    elsewhere->AddState("Other", other);
+    animator->SetController(resting);
+    animator->Play("Still");
+    RunFrames(2);
+    ASSERT_EQ(Bits(seenPosition), Bits(Vector3(0, 1, 0)));
+    ASSERT_EQ(Bits(seenRotation), Bits(noRotation));
+
+    Transform& aside = *SceneObject::Create("Aside").transform;
+    aside.SetLocalPosition({3, 0, 0});
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"position",
+         [&] {
+             arm->SetLocalPosition({5, 5, 5});
+         }},
+        {"rotation", [&] { arm->SetLocalRotation(Euler(10, 0, 0)); }},
+        {"during the pose", [&] { duringPose = [&] {
+                                      arm->SetLocalPosition({5, 5, 5});
+                                  }; }},
+        {"parent", [&] { arm->SetParent(&aside); }},
+        // It poses the arm after this one in each frame.
+        {"another animator", [&] { arm->Parent()->object->AddComponent<Animator>().SetController(elsewhere); }},
+    };
+    for (const auto& [name, disturb] : moves) {
+        disturb();
+        RunFrames(2);
+        EXPECT_EQ(Bits(seenPosition), Bits(Vector3(0, 1, 0))) << name;
+        EXPECT_EQ(Bits(seenRotation), Bits(noRotation)) << name;
+    }
+}
+
 TEST(AnimationTrack, ASearchFromAnyKeyFindsWhatTheFullSearchFinds) {
     const AnimationTrack track{
         .keys = {{0.f, {1, 0, 0}}, {0.5f, {3, -2, 0}}, {0.5f, {4, 1, 2}}, {1.f, {-1, 6, 3}}, {2.f, {0, 0, 8}}},
