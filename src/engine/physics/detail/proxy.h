@@ -67,6 +67,7 @@ struct Proxy {
     Body* body = nullptr;
 
     bool isOn = false;
+    bool layerKnown = false;  ///< False once its object has been put on another layer, until it is placed again.
     int layer = 0;
     const SceneObject* object = nullptr;  ///< The collider's, from its first placing on.
     Extent bounds{Zero, Zero};

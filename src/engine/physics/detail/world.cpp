@@ -97,7 +97,12 @@ void World::Remove(Proxy& proxy) {
 void World::Place(Proxy& proxy) {
     proxy.collider.PlaceShape();
     proxy.object = proxy.collider.object;
-    proxy.layer = proxy.object->Layer();
+    // An object changes its layer only by telling its components, so the one read before mostly holds, and the object
+    // is left where it lies in memory, which is seldom in the cache.
+    if (!proxy.layerKnown) {
+        proxy.layer = proxy.object->Layer();
+        proxy.layerKnown = true;
+    }
 }
 
 void World::Prefetch(const Proxy& proxy) {
