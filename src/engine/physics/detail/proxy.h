@@ -75,8 +75,9 @@ struct Proxy {
     btDbvtNode* leaf = nullptr;
     int staleSlot = -1;
     int changedSlot = -1;
-    int layerInTree = 0;        ///< `layer` when it was last put in its tree.
-    LeafGrid::Place gridPlace;  ///< Of a trigger's leaf.
+    int layerInTree = 0;         ///< `layer` when it was last put in its tree.
+    LeafGrid::Place gridPlace;   ///< Of a trigger's leaf.
+    LeafGrid::Place solidPlace;  ///< Of a solid's leaf.
     /// A collider that a search found, with its leaf's box, which stays as it is for as long as the finding holds.
     struct Found {
         btDbvtVolume volume;
