@@ -179,56 +179,62 @@ bool GridCornerOf(Vector3 vertex, Vector3 normal, FacingOf& facing, SGridCorner&
            IsGridCorner(vertex.z, found.corner[2]) && facing.Find(normal, found);
 }
 
-/// What `CrowdAt` found for each corner of the grid and facing during one painting, and the colour of the last vertex
-/// painted there: a corner is shared by the four faces that meet there, which mostly have the same light.
+/// What `CrowdAt` found for each corner of the grid and facing during one painting, and the last vertex painted there:
+/// a corner is shared by the four faces that meet there, which mostly have the same light. The cells are meshed a
+/// layer at a time, from the bottom up, so that the faces of a layer use its corners and those of the layer above:
+/// two layers are kept, by the corner's height, which leaves the memo small enough to stay in the nearest cache.
 class CornerMemo {
     static constexpr int kCorners = kSize + 2;  ///< On each axis.
     static constexpr int kFaces = 6;
+    static constexpr int kLayers = 2;
+    static constexpr int kCrowdBits = 9;
+    static constexpr int kHeightBits = 4;
 
 public:
-    CornerMemo() {
+    /// `colors` are those being painted, `lightUvs` the mesh's: an entry's colour and light are those of its vertex.
+    CornerMemo(const Engine::Color* colors, const Engine::Vector2* lightUvs) : colors(colors), lightUvs(lightUvs) {
         // A painting marks its entries with its number; the numbers start again before they overflow the mark.
         static thread_local std::uint32_t paintings = 0;
-        if (++paintings == 1u << 23) paintings = 1;
+        if (++paintings == 1u << (32 - kCrowdBits - kHeightBits)) paintings = 1;
         painting = paintings;
-        static thread_local std::array<SEntry, kFaces * kCorners * kCorners * kCorners> found;
+        static thread_local std::array<SEntry, kFaces * kCorners * kCorners * kLayers> found;
         if (painting == 1) found.fill({});
         entries = found.data();
     }
 
-    /// `count()` gives the crowd at the corner, `paint(crowd)` the colour of a vertex there in the given light.
+    /// `count()` gives the crowd at the corner, `paint(crowd)` the colour of a vertex there in the given light; the
+    /// colour is written to the vertex before the next call.
     template <class Count, class Paint>
-    Engine::Color ColorOf(const SGridCorner& at, float light, Count count, Paint paint) {
+    Engine::Color ColorOf(const SGridCorner& at, std::uint32_t vertex, float light, Count count, Paint paint) {
         const auto outside = [](int corner) { return static_cast<unsigned>(corner) >= unsigned{kCorners}; };
         if (outside(at.corner[0]) || outside(at.corner[1]) || outside(at.corner[2])) return paint(count());
         // By facing first, so that the corners along a row of faces lie side by side.
         const int face = at.axis * 2 + at.facesUp;
-        SEntry& entry = entries[((face * kCorners + at.corner[0]) * kCorners + at.corner[1]) * kCorners + at.corner[2]];
-        const auto lightBits = std::bit_cast<std::uint32_t>(light);
-        if (entry.mark >> 9 == painting) {
-            if (entry.lightBits == lightBits) return entry.color;
-            const SCrowd crowd{int(entry.mark & 7), int(entry.mark >> 3 & 7), int(entry.mark >> 6 & 7)};
-            return Keep(entry, lightBits, paint(crowd));
+        SEntry& entry = entries[((face * kCorners + at.corner[0]) * kCorners + at.corner[2]) * kLayers +
+                                (at.corner[1] & (kLayers - 1))];
+        const std::uint32_t tag = (painting << kHeightBits | static_cast<std::uint32_t>(at.corner[1])) << kCrowdBits;
+        if ((entry.mark & ~kCrowdMask) == tag) {
+            if (std::bit_cast<std::uint32_t>(lightUvs[entry.vertex].x) == std::bit_cast<std::uint32_t>(light))
+                return colors[entry.vertex];
+            entry.vertex = vertex;
+            return paint(SCrowd{int(entry.mark & 7), int(entry.mark >> 3 & 7), int(entry.mark >> 6 & 7)});
         }
         const SCrowd crowd = count();
-        entry.mark =
-            painting << 9 | static_cast<std::uint32_t>(crowd.crowding | crowd.missing << 3 | crowd.covered << 6);
-        return Keep(entry, lightBits, paint(crowd));
+        entry.mark = tag | static_cast<std::uint32_t>(crowd.crowding | crowd.missing << 3 | crowd.covered << 6);
+        entry.vertex = vertex;
+        return paint(crowd);
     }
 
 private:
+    static constexpr std::uint32_t kCrowdMask = (1u << kCrowdBits) - 1;
+
     struct SEntry {
-        std::uint32_t mark = 0;  ///< The painting, then the crowd in three bits each.
-        std::uint32_t lightBits = 0;
-        Engine::Color color;
+        std::uint32_t mark = 0;  ///< The painting, the corner's height, then the crowd in three bits each.
+        std::uint32_t vertex = 0;
     };
 
-    static Engine::Color Keep(SEntry& entry, std::uint32_t lightBits, Engine::Color color) {
-        entry.lightBits = lightBits;
-        entry.color = color;
-        return color;
-    }
-
+    const Engine::Color* colors;
+    const Engine::Vector2* lightUvs;
     std::uint32_t painting;
     SEntry* entries;
 };
@@ -462,7 +468,6 @@ void CChunkShading::Paint() {
     };
 
     const glm::ivec3 chunkOrigin(chunk->position.x, chunk->position.y, chunk->position.z);
-    CornerMemo memo;
     FacingOf facing;
     const auto colorOf = [](SCrowd crowd, float light, float mottling) {
         const float shade = std::min(ShadeOf(crowd, light) * mottling, 1.f);
@@ -475,6 +480,7 @@ void CChunkShading::Paint() {
     const std::span<const Engine::Color> painted = mesh->Colors();
     const Vector3 chunkPoint = chunk->position.ToVector3();
     std::vector<Engine::Color> colors(vertexCount);
+    CornerMemo memo(colors.data(), lightUvs.data());
     for (std::size_t i = 0; i < colors.size(); ++i) {
         const Vector3 vertex = vertices[i];
         if (isRepaint && !looksAtChange(vertex)) {
@@ -486,7 +492,7 @@ void CChunkShading::Paint() {
         const Vector3 normal = normals[i];
         if (SGridCorner corner; GridCornerOf(vertex, normal, facing, corner)) {
             colors[i] = memo.ColorOf(
-                corner, light, [&] { return CrowdAt(around, corner); },
+                corner, static_cast<std::uint32_t>(i), light, [&] { return CrowdAt(around, corner); },
                 [&](SCrowd crowd) {
                     const glm::ivec3 cell(corner.corner[0], corner.corner[1], corner.corner[2]);
                     return colorOf(crowd, light, 1.f - kMottling * Mottle(chunkOrigin + cell));
