@@ -295,16 +295,18 @@ using Changes = std::array<bool, (kSize + 2) * (kSize + 2)>;
 
 /// The triangles that do not lie flat against a cube. With the columns that changed since the last painting, only the
 /// faces in front of those are looked at again; `faceColumns` and `buried` keep what was found, by triangle.
-std::vector<int> Exposed(const std::vector<int>& meshedTriangles, const Engine::Mesh& mesh, const Surroundings& around,
-                         const Changes* changed, std::vector<int>& faceColumns, std::vector<bool>& buried) {
+/// Writes them to `exposed`.
+void FindExposed(const std::vector<int>& meshedTriangles, const Engine::Mesh& mesh, const Surroundings& around,
+                 const Changes* changed, std::vector<int>& faceColumns, std::vector<bool>& buried,
+                 std::vector<int>& exposed) {
     const std::size_t count = meshedTriangles.size() / 3;
     if (!changed) {
         faceColumns.assign(count, -1);
         buried.assign(count, false);
     }
     const std::span<const Vector3> vertices = mesh.Vertices();
-    std::vector<int> exposed;
-    exposed.reserve(meshedTriangles.size());
+    exposed.resize(meshedTriangles.size());
+    int* next = exposed.data();
     for (std::size_t triangle = 0; triangle < count; ++triangle) {
         const int* corner = meshedTriangles.data() + 3 * triangle;
         const int column = faceColumns[triangle];
@@ -318,11 +320,11 @@ std::vector<int> Exposed(const std::vector<int>& meshedTriangles, const Engine::
             }
         }
         if (buried[triangle]) continue;
-        exposed.push_back(corner[0]);
-        exposed.push_back(corner[1]);
-        exposed.push_back(corner[2]);
+        *next++ = corner[0];
+        *next++ = corner[1];
+        *next++ = corner[2];
     }
-    return exposed;
+    exposed.resize(static_cast<std::size_t>(next - exposed.data()));
 }
 
 /// Crossed plants would be dark on every side that the sun misses, and a flame has no dark side at all.
@@ -353,10 +355,24 @@ void CChunkShading::OnCreate() {
 
 template <class Visit>
 void CChunkShading::ForEachNearby(Visit visit) {
+    const auto offsetOf = [](int i) { return CPosition3(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1); };
+    // The chunks around lie far apart in memory: they are all found first and fetched together, their flags and then
+    // their shading, rather than one after another.
+    std::array<const CChunk*, 27> nearby;
     for (int i = 0; i < 27; ++i) {
-        const CPosition3 offset(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
-        const CChunk* other = chunk->World().GetChunkByChunkPosition(chunk->position, offset);
-        if (other && (other->visible || other->Hidden())) visit(offset, *other->shading);
+        nearby[i] = chunk->World().GetChunkByChunkPosition(chunk->position, offsetOf(i));
+        if (nearby[i]) __builtin_prefetch(&nearby[i]->visible);
+    }
+    for (const CChunk* other : nearby) {
+        if (!other) continue;
+        const CChunkShading& shading = *other->shading;
+        __builtin_prefetch(&shading.chunk);
+        const auto* cells = reinterpret_cast<const char*>(&shading.cubes);
+        for (std::size_t line = 0; line < sizeof(Columns); line += 64) __builtin_prefetch(cells + line);
+    }
+    for (int i = 0; i < 27; ++i) {
+        const CChunk* other = nearby[i];
+        if (other && (other->visible || other->Hidden())) visit(offsetOf(i), *other->shading);
     }
 }
 
@@ -420,10 +436,13 @@ void CChunkShading::Paint() {
         };
         const auto [xFirst, xEnd] = span(offset.x);
         const auto [zFirst, zEnd] = span(offset.z);
+        // A chunk that has been meshed since it came to its place is never hidden, and a hidden one is never meshed;
+        // its flag for being hidden lies further off in memory.
+        const bool isHidden = !other.chunk->visible;
         for (int x = xFirst; x < xEnd; ++x) {
             for (int z = zFirst; z < zEnd; ++z)
                 around.Add(x + offset.x * kSize, z + offset.z * kSize, offset.y,
-                           other.chunk->Hidden() ? kFullColumn : other.cubes[x][z]);
+                           isHidden ? kFullColumn : other.cubes[x][z]);
         }
     });
     const std::optional<Rim> before = std::exchange(paintedAround, around.columns);
@@ -479,7 +498,10 @@ void CChunkShading::Paint() {
     const std::span<const Engine::Vector2> lightUvs = mesh->LightUvs();
     const std::span<const Engine::Color> painted = mesh->Colors();
     const Vector3 chunkPoint = chunk->position.ToVector3();
-    std::vector<Engine::Color> colors(vertexCount);
+    // The lists are written into buffers that are kept from one painting to the next.
+    static thread_local std::vector<Engine::Color> colors;
+    static thread_local std::vector<int> exposed;
+    colors.resize(vertexCount);
     CornerMemo memo(colors.data(), lightUvs.data());
     for (std::size_t i = 0; i < colors.size(); ++i) {
         const Vector3 vertex = vertices[i];
@@ -488,7 +510,10 @@ void CChunkShading::Paint() {
             continue;
         }
         const float light = lightUvs[i].x;
-        if (light >= 1.f) continue;  // A torch's flame stays unshaded, as in `IsTorch`.
+        if (light >= 1.f) {  // A torch's flame stays unshaded, as in `IsTorch`.
+            colors[i] = Engine::Color{};
+            continue;
+        }
         const Vector3 normal = normals[i];
         if (SGridCorner corner; GridCornerOf(vertex, normal, facing, corner)) {
             colors[i] = memo.ColorOf(
@@ -503,10 +528,8 @@ void CChunkShading::Paint() {
     }
     // Most changes next door are too far off to show, and then the mesh need not go to the device again.
     if (colors != mesh->Colors()) mesh->SetColors(colors);
-    if (const auto exposed =
-            Exposed(meshedTriangles, *mesh, around, isRepaint ? &changed : nullptr, faceColumns, buried);
-        exposed != mesh->Triangles())
-        mesh->SetTriangles(exposed);
+    FindExposed(meshedTriangles, *mesh, around, isRepaint ? &changed : nullptr, faceColumns, buried, exposed);
+    if (exposed != mesh->Triangles()) mesh->SetTriangles(exposed);
 }
 
 }  // namespace Vornhold
