@@ -270,7 +270,14 @@ void World::Remove(Body& body) {
 }
 
 void World::Step(double seconds) {
-    for (Body* body : bodies) body->Step(seconds);
+    // Each body's first reads wait on memory that the rest of the frame has used, unless asked for a few bodies ahead.
+    const std::size_t count = bodies.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t stage = 0; stage < 3; ++stage) {
+            if (i + 3 - stage < count) bodies[i + 3 - stage]->Prefetch(static_cast<int>(stage));
+        }
+        bodies[i]->Step(seconds);
+    }
     Refresh();
     reports.FindTriggerPairs(*this, changed.items);
     changed.Clear();

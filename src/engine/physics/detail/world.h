@@ -75,8 +75,21 @@ public:
         // A leaf that reaches into the box also reaches into the larger one, and so do all the nodes above it. The
         // collider's own leaf is left out, which lets its own moves leave what it found as it was.
         const btDbvtVolume volume = btDbvtVolume::FromMM(box.min, box.max);
-        for (const Proxy::Found& solid : near.found) {
-            if (solid.proxy != &proxy && Intersect(solid.volume, volume)) visit(*solid.proxy);
+        // The colliders that are met are fetched together before the first is visited, since the filters and the
+        // visits read each of them from a line of memory that the rest of the frame has long since pushed out.
+        constexpr std::size_t Batch = 16;
+        Proxy* met[Batch];
+        const std::span<const Proxy::Found> found = near.found;
+        for (std::size_t i = 0; i < found.size();) {
+            std::size_t count = 0;
+            for (; i < found.size() && count < Batch; ++i) {
+                Proxy* const solid = found[i].proxy;
+                if (solid == &proxy || !Intersect(found[i].volume, volume)) continue;
+                __builtin_prefetch(&solid->mesh);
+                __builtin_prefetch(&solid->object);
+                met[count++] = solid;
+            }
+            for (std::size_t k = 0; k < count; ++k) visit(*met[k]);
         }
     }
 
