@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory_resource>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -69,7 +70,11 @@ private:
     bool GenerateChunk(CPosition3 origin, ESource source);
 
     std::optional<CDynamicTerrainGenerator> terrainGenerator;
-    Position2Map<int> generatorCache;  ///< The highest surface block by column, in chunks.
+    /// Where the nodes of `generatorCache` live: from a pool of their own, the lookups of a column crossing meet a
+    /// few dense pages instead of allocations scattered over the heap.
+    std::pmr::unsynchronized_pool_resource cacheNodes{{.max_blocks_per_chunk = 0, .largest_required_pool_block = 64}};
+    /// The highest surface block by column, in chunks.
+    std::pmr::unordered_map<CPosition2, int, CPosition2Comparer> generatorCache{&cacheNodes};
 };
 
 }  // namespace Vornhold

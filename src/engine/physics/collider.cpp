@@ -64,6 +64,7 @@ void Collider::OnParentChanged() {
     proxy->bodyAboveVersion = 0;  // It may now belong to another body.
 }
 void Collider::OnLayerChanged() {
+    proxy->layerKnown = false;
     ShapeChanged();
 }
 void Collider::ShapeChanged() {

@@ -168,6 +168,16 @@ void Mesh::Clear() {
     changed = true;
 }
 
+void Mesh::ClearKeepingRoom() {
+    const auto empty = [](auto&... lists) { (lists.clear(), ...); };
+    empty(vertices, normals, uvs, lightUvs, colors);
+    for (std::vector<int>& part : subMeshes) part.clear();
+    bounds = {};
+    shapeVersion = NewShapeVersion();
+    device.reset();
+    changed = true;
+}
+
 void Mesh::SetVertices(std::span<const Vector3> values) {
     Replace(vertices, values);
     Vector3 low = vertices.empty() ? Vector3(0.f) : vertices.front();

@@ -26,6 +26,9 @@ public:
     std::shared_ptr<Mesh> Clone() const;
 
     void Clear();
+    /// Empties every list as `Clear` does, but keeps their memory and the number of sub-meshes, for a mesh that is
+    /// filled again at once with about as much: then the lists are not given up and allocated anew.
+    void ClearKeepingRoom();
     void SetVertices(std::span<const Vector3> values);
     void SetNormals(std::span<const Vector3> values);
     void SetUvs(std::span<const Vector2> values);

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
+#include <unordered_map>
 #include <vector>
 
 #include "world/blocks/position.h"
@@ -9,6 +11,9 @@
 namespace Vornhold {
 
 class CChunk;
+
+/// The loaded chunks by key (origin / 10).
+using ChunkMap = std::pmr::unordered_map<CPosition3, CChunk*, CPosition3Comparer>;
 
 /// A quick way to the loaded chunks by key (origin / 10), beside the world's map of them, which every frame asks
 /// thousands of times: rain and snow for each drop, the shading and the mesher for the chunks around one, the streamer
@@ -47,7 +52,7 @@ public:
     }
 
     /// The chunk that the map holds under that key, or null.
-    CChunk* Find(CPosition3 key, const Position3Map<CChunk*>& map) const {
+    CChunk* Find(CPosition3 key, const ChunkMap& map) const {
         const std::size_t slot = SlotOf(key);
         if (const std::uint16_t tag = tags[slot]; tag != kFree && tag == TagOf(key)) return chunks[slot];
         return outside == 0 ? nullptr : FindOutside(key, map);
@@ -73,7 +78,7 @@ private:
             return kFree;
         return static_cast<std::uint16_t>(((x << 3 | y) << 6 | z) + 1);
     }
-    CChunk* FindOutside(CPosition3 key, const Position3Map<CChunk*>& map) const;
+    CChunk* FindOutside(CPosition3 key, const ChunkMap& map) const;
 
     std::vector<std::uint16_t> tags;
     std::vector<CChunk*> chunks;

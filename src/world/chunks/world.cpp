@@ -32,7 +32,7 @@ CChunk* CWorld::GetChunkByChunkPosition(CPosition3 origin) const {
     return chunk;
 }
 
-CChunk* CChunkIndex::FindOutside(CPosition3 key, const Position3Map<CChunk*>& map) const {
+CChunk* CChunkIndex::FindOutside(CPosition3 key, const ChunkMap& map) const {
     const auto found = map.find(key);
     return found == map.end() ? nullptr : found->second;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,12 @@ public:
     CPosition3 maxWorldSizeChunks{999, 31, 999};
     SMinMax<int> generatorLimits{5, 64};  ///< Terrain heights, in blocks.
 
+    /// Where the nodes of `allChunks2D` and `currentChunks` live. The streamer visits all of them at each column
+    /// crossing; from a pool of their own they fill a few dense pages, instead of one allocation each scattered over
+    /// the heap. The bucket tables are larger, and go to the heap.
+    std::pmr::unsynchronized_pool_resource mapNodes{{.max_blocks_per_chunk = 0, .largest_required_pool_block = 64}};
     /// By column key (origin / 10): the status of each chunk from the bottom up.
-    Position2Map<std::vector<GeneratorStatus>> allChunks2D;
+    std::pmr::unordered_map<CPosition2, std::vector<GeneratorStatus>, CPosition2Comparer> allChunks2D{&mapNodes};
     Position3Map<bool> doorStateMap;  ///< Whether the door with that main cell stands open.
     Position3Map<std::shared_ptr<CObjectChest>> chestMap;
     std::vector<CPosition3> bedPositions;   ///< Main cells, oldest first; the player respawns at the last.
@@ -70,7 +75,7 @@ public:
     bool editorLoadMap = false;  ///< The world comes from a map's folder instead of a save.
 
     /// The loaded chunks by key (origin / 10). They come and go through `AddChunk` and `RemoveChunk` only.
-    Position3Map<CChunk*> currentChunks;
+    ChunkMap currentChunks{&mapNodes};
     std::shared_ptr<CObjectChest> currentChest;  ///< The one that the chest screen works on.
     std::unique_ptr<CTreeGenerator> treeGenerator;
     std::unique_ptr<CPoiGenerator> poiGenerator;

@@ -131,10 +131,19 @@ int CWorld::GetLowestEmptyBlockHeightOnTop(int x, int z) const {
 std::optional<CPosition3> CWorld::RandomBlockPosition(bool onlyProcessed) const {
     if (currentChunks.empty()) throw std::logic_error("Collection is empty");
 
+    // The chunks are listed first, and each one's flags are fetched a few chunks ahead, so that the misses on
+    // thousands of scattered chunk objects overlap instead of coming one after another.
     std::vector<const CChunk*> candidates;
-    for (const auto& [key, chunk] : currentChunks) {
-        if (!chunk->Empty() && (chunk->processed || !onlyProcessed)) candidates.push_back(chunk);
+    candidates.reserve(currentChunks.size());
+    for (const auto& [key, chunk] : currentChunks) candidates.push_back(chunk);
+    constexpr std::size_t kAhead = 8;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (i + kAhead < candidates.size()) __builtin_prefetch(&candidates[i + kAhead]->blocksCount);
+        const CChunk* chunk = candidates[i];
+        if (!chunk->Empty() && (chunk->processed || !onlyProcessed)) candidates[kept++] = chunk;
     }
+    candidates.resize(kept);
     if (candidates.empty()) return std::nullopt;
     return candidates[Engine::Random::Range(0, static_cast<int>(candidates.size()))]->RandomPosition();
 }

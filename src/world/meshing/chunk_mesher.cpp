@@ -7,6 +7,7 @@
 #include "world/blocks/config_blocks.h"
 #include "world/chunks/chunk.h"
 #include "world/chunks/world.h"
+#include "world/meshing/torch_light.h"
 #include "world/shapes/object_model_component.h"
 #include "world/utility.h"
 
@@ -61,6 +62,8 @@ CChunkMesher::CChunkMesher(CChunk& chunk, CMeshData& meshData) : chunk(chunk), m
     GetChunkNeighbours();
     meshData.Clear();
     meshData.currentChunk = chunk.position.ToVector3();
+    // Torches are few, and most chunks lie far from all of them: a search would go through the triggers around.
+    if (!CTorchLight::AnyMayReach(chunk.Center(), kLightSearchRadius)) return;
     std::array<Engine::Collider*, kMaxLights> buffer;
     for (const Engine::Collider* light :
          Engine::Physics::OverlapSphere(chunk.Center(), kLightSearchRadius, buffer, {LayerMasks::Light})) {

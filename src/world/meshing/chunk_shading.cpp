@@ -179,56 +179,62 @@ bool GridCornerOf(Vector3 vertex, Vector3 normal, FacingOf& facing, SGridCorner&
            IsGridCorner(vertex.z, found.corner[2]) && facing.Find(normal, found);
 }
 
-/// What `CrowdAt` found for each corner of the grid and facing during one painting, and the colour of the last vertex
-/// painted there: a corner is shared by the four faces that meet there, which mostly have the same light.
+/// What `CrowdAt` found for each corner of the grid and facing during one painting, and the last vertex painted there:
+/// a corner is shared by the four faces that meet there, which mostly have the same light. The cells are meshed a
+/// layer at a time, from the bottom up, so that the faces of a layer use its corners and those of the layer above:
+/// two layers are kept, by the corner's height, which leaves the memo small enough to stay in the nearest cache.
 class CornerMemo {
     static constexpr int kCorners = kSize + 2;  ///< On each axis.
     static constexpr int kFaces = 6;
+    static constexpr int kLayers = 2;
+    static constexpr int kCrowdBits = 9;
+    static constexpr int kHeightBits = 4;
 
 public:
-    CornerMemo() {
+    /// `colors` are those being painted, `lightUvs` the mesh's: an entry's colour and light are those of its vertex.
+    CornerMemo(const Engine::Color* colors, const Engine::Vector2* lightUvs) : colors(colors), lightUvs(lightUvs) {
         // A painting marks its entries with its number; the numbers start again before they overflow the mark.
         static thread_local std::uint32_t paintings = 0;
-        if (++paintings == 1u << 23) paintings = 1;
+        if (++paintings == 1u << (32 - kCrowdBits - kHeightBits)) paintings = 1;
         painting = paintings;
-        static thread_local std::array<SEntry, kFaces * kCorners * kCorners * kCorners> found;
+        static thread_local std::array<SEntry, kFaces * kCorners * kCorners * kLayers> found;
         if (painting == 1) found.fill({});
         entries = found.data();
     }
 
-    /// `count()` gives the crowd at the corner, `paint(crowd)` the colour of a vertex there in the given light.
+    /// `count()` gives the crowd at the corner, `paint(crowd)` the colour of a vertex there in the given light; the
+    /// colour is written to the vertex before the next call.
     template <class Count, class Paint>
-    Engine::Color ColorOf(const SGridCorner& at, float light, Count count, Paint paint) {
+    Engine::Color ColorOf(const SGridCorner& at, std::uint32_t vertex, float light, Count count, Paint paint) {
         const auto outside = [](int corner) { return static_cast<unsigned>(corner) >= unsigned{kCorners}; };
         if (outside(at.corner[0]) || outside(at.corner[1]) || outside(at.corner[2])) return paint(count());
         // By facing first, so that the corners along a row of faces lie side by side.
         const int face = at.axis * 2 + at.facesUp;
-        SEntry& entry = entries[((face * kCorners + at.corner[0]) * kCorners + at.corner[1]) * kCorners + at.corner[2]];
-        const auto lightBits = std::bit_cast<std::uint32_t>(light);
-        if (entry.mark >> 9 == painting) {
-            if (entry.lightBits == lightBits) return entry.color;
-            const SCrowd crowd{int(entry.mark & 7), int(entry.mark >> 3 & 7), int(entry.mark >> 6 & 7)};
-            return Keep(entry, lightBits, paint(crowd));
+        SEntry& entry = entries[((face * kCorners + at.corner[0]) * kCorners + at.corner[2]) * kLayers +
+                                (at.corner[1] & (kLayers - 1))];
+        const std::uint32_t tag = (painting << kHeightBits | static_cast<std::uint32_t>(at.corner[1])) << kCrowdBits;
+        if ((entry.mark & ~kCrowdMask) == tag) {
+            if (std::bit_cast<std::uint32_t>(lightUvs[entry.vertex].x) == std::bit_cast<std::uint32_t>(light))
+                return colors[entry.vertex];
+            entry.vertex = vertex;
+            return paint(SCrowd{int(entry.mark & 7), int(entry.mark >> 3 & 7), int(entry.mark >> 6 & 7)});
         }
         const SCrowd crowd = count();
-        entry.mark =
-            painting << 9 | static_cast<std::uint32_t>(crowd.crowding | crowd.missing << 3 | crowd.covered << 6);
-        return Keep(entry, lightBits, paint(crowd));
+        entry.mark = tag | static_cast<std::uint32_t>(crowd.crowding | crowd.missing << 3 | crowd.covered << 6);
+        entry.vertex = vertex;
+        return paint(crowd);
     }
 
 private:
+    static constexpr std::uint32_t kCrowdMask = (1u << kCrowdBits) - 1;
+
     struct SEntry {
-        std::uint32_t mark = 0;  ///< The painting, then the crowd in three bits each.
-        std::uint32_t lightBits = 0;
-        Engine::Color color;
+        std::uint32_t mark = 0;  ///< The painting, the corner's height, then the crowd in three bits each.
+        std::uint32_t vertex = 0;
     };
 
-    static Engine::Color Keep(SEntry& entry, std::uint32_t lightBits, Engine::Color color) {
-        entry.lightBits = lightBits;
-        entry.color = color;
-        return color;
-    }
-
+    const Engine::Color* colors;
+    const Engine::Vector2* lightUvs;
     std::uint32_t painting;
     SEntry* entries;
 };
@@ -289,16 +295,18 @@ using Changes = std::array<bool, (kSize + 2) * (kSize + 2)>;
 
 /// The triangles that do not lie flat against a cube. With the columns that changed since the last painting, only the
 /// faces in front of those are looked at again; `faceColumns` and `buried` keep what was found, by triangle.
-std::vector<int> Exposed(const std::vector<int>& meshedTriangles, const Engine::Mesh& mesh, const Surroundings& around,
-                         const Changes* changed, std::vector<int>& faceColumns, std::vector<bool>& buried) {
+/// Writes them to `exposed`.
+void FindExposed(const std::vector<int>& meshedTriangles, const Engine::Mesh& mesh, const Surroundings& around,
+                 const Changes* changed, std::vector<int>& faceColumns, std::vector<bool>& buried,
+                 std::vector<int>& exposed) {
     const std::size_t count = meshedTriangles.size() / 3;
     if (!changed) {
         faceColumns.assign(count, -1);
         buried.assign(count, false);
     }
     const std::span<const Vector3> vertices = mesh.Vertices();
-    std::vector<int> exposed;
-    exposed.reserve(meshedTriangles.size());
+    exposed.resize(meshedTriangles.size());
+    int* next = exposed.data();
     for (std::size_t triangle = 0; triangle < count; ++triangle) {
         const int* corner = meshedTriangles.data() + 3 * triangle;
         const int column = faceColumns[triangle];
@@ -312,11 +320,11 @@ std::vector<int> Exposed(const std::vector<int>& meshedTriangles, const Engine::
             }
         }
         if (buried[triangle]) continue;
-        exposed.push_back(corner[0]);
-        exposed.push_back(corner[1]);
-        exposed.push_back(corner[2]);
+        *next++ = corner[0];
+        *next++ = corner[1];
+        *next++ = corner[2];
     }
-    return exposed;
+    exposed.resize(static_cast<std::size_t>(next - exposed.data()));
 }
 
 /// Crossed plants would be dark on every side that the sun misses, and a flame has no dark side at all.
@@ -347,10 +355,24 @@ void CChunkShading::OnCreate() {
 
 template <class Visit>
 void CChunkShading::ForEachNearby(Visit visit) {
+    const auto offsetOf = [](int i) { return CPosition3(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1); };
+    // The chunks around lie far apart in memory: they are all found first and fetched together, their flags and then
+    // their shading, rather than one after another.
+    std::array<const CChunk*, 27> nearby;
     for (int i = 0; i < 27; ++i) {
-        const CPosition3 offset(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
-        const CChunk* other = chunk->World().GetChunkByChunkPosition(chunk->position, offset);
-        if (other && (other->visible || other->Hidden())) visit(offset, *other->shading);
+        nearby[i] = chunk->World().GetChunkByChunkPosition(chunk->position, offsetOf(i));
+        if (nearby[i]) __builtin_prefetch(&nearby[i]->visible);
+    }
+    for (const CChunk* other : nearby) {
+        if (!other) continue;
+        const CChunkShading& shading = *other->shading;
+        __builtin_prefetch(&shading.chunk);
+        const auto* cells = reinterpret_cast<const char*>(&shading.cubes);
+        for (std::size_t line = 0; line < sizeof(Columns); line += 64) __builtin_prefetch(cells + line);
+    }
+    for (int i = 0; i < 27; ++i) {
+        const CChunk* other = nearby[i];
+        if (other && (other->visible || other->Hidden())) visit(offsetOf(i), *other->shading);
     }
 }
 
@@ -414,10 +436,13 @@ void CChunkShading::Paint() {
         };
         const auto [xFirst, xEnd] = span(offset.x);
         const auto [zFirst, zEnd] = span(offset.z);
+        // A chunk that has been meshed since it came to its place is never hidden, and a hidden one is never meshed;
+        // its flag for being hidden lies further off in memory.
+        const bool isHidden = !other.chunk->visible;
         for (int x = xFirst; x < xEnd; ++x) {
             for (int z = zFirst; z < zEnd; ++z)
                 around.Add(x + offset.x * kSize, z + offset.z * kSize, offset.y,
-                           other.chunk->Hidden() ? kFullColumn : other.cubes[x][z]);
+                           isHidden ? kFullColumn : other.cubes[x][z]);
         }
     });
     const std::optional<Rim> before = std::exchange(paintedAround, around.columns);
@@ -462,7 +487,6 @@ void CChunkShading::Paint() {
     };
 
     const glm::ivec3 chunkOrigin(chunk->position.x, chunk->position.y, chunk->position.z);
-    CornerMemo memo;
     FacingOf facing;
     const auto colorOf = [](SCrowd crowd, float light, float mottling) {
         const float shade = std::min(ShadeOf(crowd, light) * mottling, 1.f);
@@ -474,33 +498,41 @@ void CChunkShading::Paint() {
     const std::span<const Engine::Vector2> lightUvs = mesh->LightUvs();
     const std::span<const Engine::Color> painted = mesh->Colors();
     const Vector3 chunkPoint = chunk->position.ToVector3();
-    std::vector<Engine::Color> colors(vertexCount);
+    // The lists are written into buffers that are kept from one painting to the next.
+    static thread_local std::vector<Engine::Color> colors;
+    static thread_local std::vector<int> exposed;
+    colors.resize(vertexCount);
+    CornerMemo memo(colors.data(), lightUvs.data());
+    const auto colorAt = [&](std::size_t i, Vector3 vertex) {
+        const float light = lightUvs[i].x;
+        if (light >= 1.f) return Engine::Color{};  // A torch's flame stays unshaded, as in `IsTorch`.
+        const Vector3 normal = normals[i];
+        if (SGridCorner corner; GridCornerOf(vertex, normal, facing, corner)) {
+            return memo.ColorOf(
+                corner, static_cast<std::uint32_t>(i), light, [&] { return CrowdAt(around, corner); },
+                [&](SCrowd crowd) {
+                    const glm::ivec3 cell(corner.corner[0], corner.corner[1], corner.corner[2]);
+                    return colorOf(crowd, light, 1.f - kMottling * Mottle(chunkOrigin + cell));
+                });
+        }
+        return colorOf(CrowdAt(around, vertex, normal), light, 1.f - kMottling * Mottle(chunkPoint + vertex));
+    };
+    // A repaint keeps the colours of the vertices that look at no change, and so differs only where one that does
+    // has come out otherwise.
+    bool isRepainted = false;
     for (std::size_t i = 0; i < colors.size(); ++i) {
         const Vector3 vertex = vertices[i];
         if (isRepaint && !looksAtChange(vertex)) {
             colors[i] = painted[i];
             continue;
         }
-        const float light = lightUvs[i].x;
-        if (light >= 1.f) continue;  // A torch's flame stays unshaded, as in `IsTorch`.
-        const Vector3 normal = normals[i];
-        if (SGridCorner corner; GridCornerOf(vertex, normal, facing, corner)) {
-            colors[i] = memo.ColorOf(
-                corner, light, [&] { return CrowdAt(around, corner); },
-                [&](SCrowd crowd) {
-                    const glm::ivec3 cell(corner.corner[0], corner.corner[1], corner.corner[2]);
-                    return colorOf(crowd, light, 1.f - kMottling * Mottle(chunkOrigin + cell));
-                });
-        } else {
-            colors[i] = colorOf(CrowdAt(around, vertex, normal), light, 1.f - kMottling * Mottle(chunkPoint + vertex));
-        }
+        colors[i] = colorAt(i, vertex);
+        if (isRepaint) isRepainted = isRepainted || colors[i] != painted[i];
     }
     // Most changes next door are too far off to show, and then the mesh need not go to the device again.
-    if (colors != mesh->Colors()) mesh->SetColors(colors);
-    if (const auto exposed =
-            Exposed(meshedTriangles, *mesh, around, isRepaint ? &changed : nullptr, faceColumns, buried);
-        exposed != mesh->Triangles())
-        mesh->SetTriangles(exposed);
+    if (isRepaint ? isRepainted : colors != mesh->Colors()) mesh->SetColors(colors);
+    FindExposed(meshedTriangles, *mesh, around, isRepaint ? &changed : nullptr, faceColumns, buried, exposed);
+    if (exposed != mesh->Triangles()) mesh->SetTriangles(exposed);
 }
 
 }  // namespace Vornhold

@@ -15,7 +15,8 @@ void Load(Engine::MeshRenderer& renderer, const CMeshData::SRenderLists& lists, 
 
     if (!renderer.mesh) renderer.mesh = std::make_shared<Engine::Mesh>();
     Engine::Mesh& mesh = *renderer.mesh;
-    mesh.Clear();
+    // A chunk is meshed again where it stands with about as many faces, and lets go of its mesh in the pool.
+    mesh.ClearKeepingRoom();
     mesh.SetVertices(lists.vertices);
     mesh.SetTriangles(lists.triangles);
     mesh.SetUvs(lists.uv);

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/core/run_local.h"
 #include "engine/render/light.h"
 #include "world/game_behaviour.h"
+
+namespace Engine {
+class SphereCollider;
+}
 
 namespace Vornhold {
 
@@ -17,6 +23,11 @@ public:
     float intensity = 0.f;  ///< At night.
 
     void OnEnable() override;
+    void OnDisable() override;
+
+    /// Whether the collider of an enabled torch light may reach into a sphere, in world metres. When not, a search of
+    /// the layer "Light" there finds nothing: no other collider is on it.
+    static bool AnyMayReach(Engine::Vector3 center, float radius);
 
     float Range() const { return baseLight->range; }
     void SetRange(float range) { baseLight->range = range; }
@@ -28,7 +39,12 @@ public:
     std::string ToString() const;
 
 private:
+    static inline Engine::RunLocal<std::vector<const CTorchLight*>> enabledLights;
+
     Engine::Routine FollowDaylight();
+
+    const Engine::SphereCollider* trigger = nullptr;  ///< On the same object; none for the light in the hand.
+    bool hasOtherCollider = false;
 };
 
 }  // namespace Vornhold

@@ -1,5 +1,6 @@
 #include "engine/physics/detail/leaf_grid.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/physics/collider.h"
@@ -77,6 +78,57 @@ TEST_F(LeafGridTest, NamesTheOneLeafOfTheLayersThatABoxReachesAsLeavesComeMoveAn
     constexpr double infinity = std::numeric_limits<double>::infinity();
     Proxy* only = nullptr;
     EXPECT_FALSE(grid.FindAtMostOne(btDbvtVolume::FromMM(btVector3(0, 0, 0), btVector3(infinity, 1, 1)), -1, only));
+}
+
+TEST_F(LeafGridTest, VisitsEachLeafThatASmallBoxReachesOnceAsLeavesComeMoveAndGo) {
+    constexpr int Leaves = 150;
+    std::vector<Proxy*> proxies;
+    std::vector<btDbvtVolume> boxes(Leaves);
+    std::vector<bool> in(Leaves);
+    for (int i = 0; i < Leaves; ++i) {
+        SceneObject& object = SceneObject::Create("Leaf");
+        proxies.push_back(&World::ProxyOf(object.AddComponent<BoxCollider>()));
+    }
+
+    // Cells of 2 metres, so that most leaves reach into several, and some are too large for cells at all.
+    LeafGrid grid(2, &Proxy::solidPlace);
+    int answered = 0, asked = 0;
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < Leaves; ++i) {
+            if (Noise(i, round, 9) < 0.2) {
+                grid.Take(*proxies[i]);
+                in[i] = false;
+            } else if (!in[i] || Noise(i, round, 8) < 0.5) {
+                boxes[i] = BoxAt(i, round, 3);
+                grid.Put(*proxies[i], boxes[i]);
+                in[i] = true;
+            }
+        }
+        for (int query = 0; query < 400; ++query) {
+            const btDbvtVolume box = BoxAt(1000 + query, round, 2.5);
+            std::vector<Proxy*> reached, visited;
+            for (int i = 0; i < Leaves; ++i) {
+                if (in[i] && Intersect(boxes[i], box)) reached.push_back(proxies[i]);
+            }
+            ++asked;
+            const bool looked = grid.ForEachIn(box, [&](const btDbvtVolume& volume, Proxy& proxy) {
+                const auto at = std::ranges::find(proxies, &proxy) - proxies.begin();
+                EXPECT_TRUE(volume.Mins() == boxes[at].Mins() && volume.Maxs() == boxes[at].Maxs());
+                visited.push_back(&proxy);
+            });
+            if (looked) {
+                ++answered;
+                std::ranges::sort(visited);
+                std::ranges::sort(reached);
+                EXPECT_EQ(visited, reached) << round << " " << query;
+            } else {
+                EXPECT_TRUE(visited.empty());
+                const btVector3 size = box.Maxs() - box.Mins();
+                EXPECT_GT(std::max({size.x(), size.y(), size.z()}), 2) << round << " " << query;
+            }
+        }
+    }
+    EXPECT_GT(answered, asked / 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -181,21 +182,37 @@ TEST(TriangleMesh, SearchesNearAColliderGiveWhatSearchesOfTheWholeTreeGive) {
         const Extent bounds = mesh.Bounds();
         const btVector3 center = (bounds.min + bounds.max) / 2, reach = bounds.max - center;
         TriangleMesh::Near near;
-        std::size_t visits = 0;
-        // A box that wanders, so that what was found near it is used again for a while and then found anew.
-        for (int i = 0; i < 200; ++i) {
-            const btVector3 middle =
-                center + reach * btVector3(Noise(i / 8, 7, 1), Noise(i / 8, 7, 2), Noise(i / 8, 7, 3)) * 2.2 -
-                reach * 1.1 + btVector3(Noise(i, 7, 4), Noise(i, 7, 5), Noise(i, 7, 6)) * 0.2;
-            const Extent box{middle - btVector3(0.4, 0.8, 0.4), middle + btVector3(0.4, 0.8, 0.4)};
+        std::size_t visits = 0, most = 0;
+        const auto compare = [&](const Extent& box) {
             std::vector<std::vector<double>> expected, found;
             mesh.ForEachIn(box, [&](const Triangle& triangle) { expected.push_back(bits(triangle)); });
             mesh.ForEachIn(
                 box, [&](const Triangle& triangle) { found.push_back(bits(triangle)); }, &near);
-            ASSERT_EQ(found, expected) << i;
             visits += found.size();
+            most = std::max(most, found.size());
+            return found == expected;
+        };
+        // A box that wanders, so that what was found near it is used again for a while and then found anew; now and
+        // then a large one, which meets many triangles at once.
+        Extent box{Zero, Zero};
+        for (int i = 0; i < 200; ++i) {
+            const btVector3 middle =
+                center + reach * btVector3(Noise(i / 8, 7, 1), Noise(i / 8, 7, 2), Noise(i / 8, 7, 3)) * 2.2 -
+                reach * 1.1 + btVector3(Noise(i, 7, 4), Noise(i, 7, 5), Noise(i, 7, 6)) * 0.2;
+            const btVector3 half = btVector3(0.4, 0.8, 0.4) * (i % 25 == 0 ? 5 : 1);
+            box = {middle - half, middle + half};
+            ASSERT_TRUE(compare(box)) << i;
         }
         EXPECT_GT(visits, 20u);
+        // A mesh that is turned or given new triangles has a new tree, and what was found in the old one is not used.
+        mesh.Place(btMatrix3x3(ToBullet(Euler(0, 180, 0))), btVector3(-310.25, 7, 1204.5));
+        EXPECT_TRUE(compare(box));
+        const std::vector<int> flipped(list.indices.rbegin(), list.indices.rend());
+        mesh.Set(list.vertices, flipped);
+        EXPECT_TRUE(compare(box));
+        if (list.indices.size() > 100) {
+            EXPECT_GT(most, 16u);  // More than are fetched together.
+        }
     }
 }
 

@@ -236,6 +236,16 @@ TEST_F(Drawing, CullingFollowsMovesOfParentsAndChangesOfMeshes) {
          [](MeshRenderer& card) { card.mesh = Primitives::Quad(); }},
         {"an emptied mesh was replaced", [](MeshRenderer& card) { card.mesh->Clear(); },
          [](MeshRenderer& card) { card.mesh = Primitives::Quad(); }},
+        {"a mesh emptied with its room kept was filled again",
+         [&](MeshRenderer& card) {
+             EXPECT_THAT(At(), IsColor(red));  // Drawn first, as a chunk has been before it is meshed again.
+             card.mesh->ClearKeepingRoom();
+         },
+         [](MeshRenderer& card) {
+             const auto quad = Primitives::Quad();
+             card.mesh->SetVertices(quad->Vertices());
+             card.mesh->SetTriangles(quad->Triangles());
+         }},
     };
     for (const Case& each : cases) {
         SceneObject& parent = SceneObject::Create("Parent");

@@ -35,6 +35,27 @@ std::span<const Proxy* const> Body::Parts() {
     return parts;
 }
 
+void Body::Prefetch(int stage) const {
+    const auto fetch = [](const void* from, const void* to) {
+        constexpr std::ptrdiff_t Line = 64;
+        const char* const end = static_cast<const char*>(to);
+        for (const char* at = static_cast<const char*>(from); at < end; at += Line) __builtin_prefetch(at);
+    };
+    switch (stage) {
+        case 0: fetch(this, this + 1); break;
+        case 1:
+            fetch(&owner, &owner + 1);
+            fetch(colliders.data(), colliders.data() + colliders.size());
+            break;
+        default:
+            // The shape, the kind and what was found near it; not the rest of the world's bookkeeping.
+            for (const Proxy* proxy : colliders) {
+                fetch(proxy, &proxy->bounds);
+                fetch(&proxy->nearSolids, &proxy->oldestNearMesh);
+            }
+    }
+}
+
 void Body::Step(double seconds) {
     // Whether a character's collider belongs to the body is only known once the world is up to date.
     World::Get().Refresh();

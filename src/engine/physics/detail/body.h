@@ -20,6 +20,10 @@ public:
     void Spin(const btVector3& impulse, const btVector3& point);
     /// Brings the world up to date, and returns the colliders that make up the body's shape.
     std::span<const Proxy* const> Parts();
+    /// Asks for the memory that a step of the body reads first, so that a loop over many bodies need not wait for it.
+    /// Each stage reads what the one before it fetched: the body itself (0), its owner and list of colliders (1), and
+    /// the colliders (2).
+    void Prefetch(int stage) const;
 
     Rigidbody& owner;
     std::vector<Proxy*> colliders;

@@ -60,10 +60,13 @@ public:
              {std::size_t{0}, std::size_t{1}, std::size_t{2}, ConvexWords, ConvexWords + 1, ConvexWords + 2})
             hash = std::rotl(hash, 21) ^ (std::bit_cast<std::uint64_t>(key[word]) * 0x9E3779B97F4A7C15u);
         // The top bits of the product depend on all the bits of the hash.
-        Entry& entry = entries[(hash * 0x9E3779B97F4A7C15u) >> (64 - SizeBits)];
-        if (!entry.isUsed || entry.hash != hash || !SameBits(entry.key, key)) {
-            entry.isUsed = true;
-            entry.hash = hash;
+        const std::size_t slot = (hash * 0x9E3779B97F4A7C15u) >> (64 - SizeBits);
+        // The tags of all slots fit in a few lines of memory, which stay near at hand; a slot's key and answer are
+        // read only when its tag matches. A tag is never 0, which marks a slot that is not used yet.
+        const std::uint64_t tag = hash | 1;
+        Entry& entry = entries[slot];
+        if (tags[slot] != tag || !SameBits(entry.key, key)) {
+            tags[slot] = tag;
             entry.key = key;
             entry.contact = find();
         }
@@ -80,11 +83,10 @@ private:
 
     static constexpr int SizeBits = 10;  // Enough for the pairs of a few dozen bodies over a step.
     struct Entry {
-        bool isUsed;
-        std::uint64_t hash;
         Key key;
         Contact contact;
     };
+    std::array<std::uint64_t, std::size_t{1} << SizeBits> tags{};
     std::array<Entry, std::size_t{1} << SizeBits> entries{};
 };
 

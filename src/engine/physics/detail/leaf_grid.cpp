@@ -9,23 +9,31 @@
 namespace Engine::Collide {
 namespace {
 
-constexpr double CellSize = 4;     // Metres: a few blocks, or a creature with room to move.
-constexpr int MostCellsAlong = 4;  // A box that reaches into more cells along an axis is large.
-constexpr double Farthest = 1e6;   // Cells; the keys hold less than 2^20 on either side.
+constexpr double Farthest = 1e6;  // Cells; the keys hold less than 2^20 on either side.
 
-/// The cells that a box reaches into, both ends included; false for a large box, or one that is not finite.
-bool CellsOf(const btDbvtVolume& volume, int low[3], int high[3]) {
+}  // namespace
+
+LeafGrid::LeafGrid(double inCellSize, Place Proxy::*inPlace)
+    : cellSize(inCellSize), place(inPlace ? inPlace : &Proxy::gridPlace) {}
+
+bool LeafGrid::CellsOf(const btDbvtVolume& volume, int low[3], int high[3], int most) const {
     for (int axis = 0; axis < 3; ++axis) {
-        const double from = std::floor(volume.Mins()[axis] / CellSize);
-        const double to = std::floor(volume.Maxs()[axis] / CellSize);
-        if (!(std::abs(from) < Farthest && std::abs(to) < Farthest && to - from < MostCellsAlong)) return false;
+        const double from = std::floor(volume.Mins()[axis] / cellSize);
+        const double to = std::floor(volume.Maxs()[axis] / cellSize);
+        if (!(std::abs(from) < Farthest && std::abs(to) < Farthest && to - from < most)) return false;
         low[axis] = static_cast<int>(from);
         high[axis] = static_cast<int>(to);
     }
     return true;
 }
 
-}  // namespace
+bool LeafGrid::IsFirstCell(const btDbvtVolume& volume, const int low[3], const int at[3]) const {
+    for (int axis = 0; axis < 3; ++axis) {
+        const int first = std::max(low[axis], static_cast<int>(std::floor(volume.Mins()[axis] / cellSize)));
+        if (at[axis] != first) return false;
+    }
+    return true;
+}
 
 std::uint64_t LeafGrid::Key(int x, int y, int z) {
     constexpr int Bits = 21;
@@ -42,30 +50,30 @@ void LeafGrid::Remove(std::vector<Leaf>& leaves, const Proxy& proxy) {
 
 void LeafGrid::Put(Proxy& proxy, const btDbvtVolume& volume) {
     Take(proxy);
-    Place& place = proxy.gridPlace;
-    place.in = true;
-    place.large = !CellsOf(volume, place.low, place.high);
-    if (place.large) {
+    Place& at = proxy.*place;
+    at.in = true;
+    at.large = !CellsOf(volume, at.low, at.high, MostCellsAlong);
+    if (at.large) {
         large.push_back({volume, &proxy});
         return;
     }
-    for (int x = place.low[0]; x <= place.high[0]; ++x) {
-        for (int y = place.low[1]; y <= place.high[1]; ++y) {
-            for (int z = place.low[2]; z <= place.high[2]; ++z) cells[Key(x, y, z)].push_back({volume, &proxy});
+    for (int x = at.low[0]; x <= at.high[0]; ++x) {
+        for (int y = at.low[1]; y <= at.high[1]; ++y) {
+            for (int z = at.low[2]; z <= at.high[2]; ++z) cells[Key(x, y, z)].push_back({volume, &proxy});
         }
     }
 }
 
 void LeafGrid::Take(Proxy& proxy) {
-    Place& place = proxy.gridPlace;
-    if (!std::exchange(place.in, false)) return;
-    if (place.large) {
+    Place& at = proxy.*place;
+    if (!std::exchange(at.in, false)) return;
+    if (at.large) {
         Remove(large, proxy);
         return;
     }
-    for (int x = place.low[0]; x <= place.high[0]; ++x) {
-        for (int y = place.low[1]; y <= place.high[1]; ++y) {
-            for (int z = place.low[2]; z <= place.high[2]; ++z) {
+    for (int x = at.low[0]; x <= at.high[0]; ++x) {
+        for (int y = at.low[1]; y <= at.high[1]; ++y) {
+            for (int z = at.low[2]; z <= at.high[2]; ++z) {
                 const auto cell = cells.find(Key(x, y, z));
                 Remove(cell->second, proxy);
                 // Cells are left behind as the world is walked; an empty one goes.
@@ -78,7 +86,7 @@ void LeafGrid::Take(Proxy& proxy) {
 bool LeafGrid::FindAtMostOne(const btDbvtVolume& box, int layers, Proxy*& only) const {
     only = nullptr;
     int low[3], high[3];
-    if (!CellsOf(box, low, high)) return false;
+    if (!CellsOf(box, low, high, MostCellsAlong)) return false;
     // A leaf that reaches into the box shares a cell with it; one in several such cells is met in each.
     const auto look = [&](const std::vector<Leaf>& leaves) {
         for (const Leaf& leaf : leaves) {

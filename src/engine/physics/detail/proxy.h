@@ -67,6 +67,7 @@ struct Proxy {
     Body* body = nullptr;
 
     bool isOn = false;
+    bool layerKnown = false;  ///< False once its object has been put on another layer, until it is placed again.
     int layer = 0;
     const SceneObject* object = nullptr;  ///< The collider's, from its first placing on.
     Extent bounds{Zero, Zero};
@@ -74,8 +75,9 @@ struct Proxy {
     btDbvtNode* leaf = nullptr;
     int staleSlot = -1;
     int changedSlot = -1;
-    int layerInTree = 0;        ///< `layer` when it was last put in its tree.
-    LeafGrid::Place gridPlace;  ///< Of a trigger's leaf.
+    int layerInTree = 0;         ///< `layer` when it was last put in its tree.
+    LeafGrid::Place gridPlace;   ///< Of a trigger's leaf.
+    LeafGrid::Place solidPlace;  ///< Of a solid's leaf.
     /// A collider that a search found, with its leaf's box, which stays as it is for as long as the finding holds.
     struct Found {
         btDbvtVolume volume;

@@ -44,6 +44,7 @@ void TriangleMesh::Set(std::span<const Vector3> newVertices, std::span<const int
         throw std::invalid_argument("a mesh collider's indices do not describe triangles of its vertices");
     }
     tree.reset();
+    treeId = 0;
     if (newVertices.empty() && newIndices.empty()) {
         // Let go of the storage too: an owner that is put aside, as a pooled chunk is, would keep it for nothing.
         vertices = std::vector<Vector3>();
@@ -62,7 +63,10 @@ void TriangleMesh::Set(std::span<const Vector3> newVertices, std::span<const int
 }
 
 void TriangleMesh::Place(const btMatrix3x3& newLinear, const btVector3& newOrigin) {
-    if (!(linear == newLinear)) tree.reset();
+    if (!(linear == newLinear)) {
+        tree.reset();
+        treeId = 0;
+    }
     linear = newLinear;
     origin = newOrigin;
 }
@@ -72,13 +76,17 @@ Extent TriangleMesh::Bounds() const {
 }
 
 const TriangleMesh::Tree& TriangleMesh::Searchable() const {
-    if (!tree) tree = std::make_unique<Tree>(*this);
+    if (!tree) {
+        tree = std::make_unique<Tree>(*this);
+        treeId = tree->id;
+    }
     return *tree;
 }
 
 void TriangleMesh::Collect(const Tree& found, const Extent& box, Near& near) {
     constexpr double Slack = 0.25;  // Metres, as around a collider in the world's tree.
     near.tree = found.id;
+    near.packing = found.bvh.GetPacking();
     near.box = box.Grown(Slack);
     near.found.clear();
     near.boxes.clear();

@@ -53,6 +53,8 @@ public:
     struct Near {
         std::uint64_t tree = 0;  ///< The `Tree::id` of the tree that they come from.
         Extent box{Zero, Zero};
+        /// That tree's, so that a search of the leaves below reads nothing of the tree.
+        TriangleTree::Packing packing{Zero, Zero, Zero};
         /// The boxes of the leaves, without those of triangles that have no area, which are never visited. A search
         /// tests them alone, and reads the faces of the few that reach into its box.
         struct Box {
@@ -74,9 +76,9 @@ public:
     template <class Visit>
     void ForEachIn(const Extent& box, Visit visit, Near* near = nullptr) const {
         if (indices.empty()) return;
-        const Tree& found = Searchable();
         const btVector3 min = box.min - origin, max = box.max - origin;
         if (!near) {
+            const Tree& found = Searchable();
             return found.bvh.ForEachIn(min, max, [&](int triangle) {
                 btVector3 corners[3];
                 const btVector3 normal = found.Normal(triangle, corners);
@@ -84,20 +86,33 @@ public:
                 visit(Triangle{{corners[0] + origin, corners[1] + origin, corners[2] + origin}, normal.normalized()});
             });
         }
-        if (near->tree != found.id || !near->box.Contains({min, max})) Collect(found, {min, max}, *near);
+        // The id of the tree is kept beside it, so that leaves found before are used without a look into the tree.
+        const Tree& found = Searchable();
+        if (near->tree != treeId || !near->box.Contains({min, max})) Collect(found, {min, max}, *near);
         if (near->boxes.empty()) return;
         // As the tree's own `ForEachOf` does, with the faces that were worked out as above for the leaves.
         unsigned short low[3], high[3];
-        found.bvh.quantizeWithClamp(low, min, 0);
-        found.bvh.quantizeWithClamp(high, max, 1);
+        near->packing.Pack(low, min, false);
+        near->packing.Pack(high, max, true);
         const std::span<const Near::Box> boxes = near->boxes;
         const Near::Face* const faces = near->faces.data();
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            if (!testQuantizedAabbAgainstQuantizedAabb(low, high, boxes[i].min, boxes[i].max)) continue;
-            const Near::Face& face = faces[i];
-            visit(Triangle{{ToBullet(face.corners[0]) + origin, ToBullet(face.corners[1]) + origin,
-                            ToBullet(face.corners[2]) + origin},
-                           btVector3(face.normal[0], face.normal[1], face.normal[2])});
+        // The faces of the leaves that reach into the box are fetched together before the first is visited: each is a
+        // line of memory of its own, and waiting for them one after another cost more than the visits.
+        constexpr std::size_t Batch = 16;
+        std::uint32_t picked[Batch];
+        for (std::size_t i = 0; i < boxes.size();) {
+            std::size_t count = 0;
+            for (; i < boxes.size() && count < Batch; ++i) {
+                if (!testQuantizedAabbAgainstQuantizedAabb(low, high, boxes[i].min, boxes[i].max)) continue;
+                __builtin_prefetch(&faces[i]);
+                picked[count++] = static_cast<std::uint32_t>(i);
+            }
+            for (std::size_t k = 0; k < count; ++k) {
+                const Near::Face& face = faces[picked[k]];
+                visit(Triangle{{ToBullet(face.corners[0]) + origin, ToBullet(face.corners[1]) + origin,
+                                ToBullet(face.corners[2]) + origin},
+                               btVector3(face.normal[0], face.normal[1], face.normal[2])});
+            }
         }
     }
 
@@ -137,6 +152,7 @@ private:
     btMatrix3x3 linear = btMatrix3x3::getIdentity();
     btVector3 origin = Zero;
     mutable std::unique_ptr<Tree> tree;
+    mutable std::uint64_t treeId = 0;  ///< Of `tree`; 0 while there is none.
 };
 
 }  // namespace Engine::Collide

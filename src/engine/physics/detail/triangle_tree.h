@@ -23,6 +23,25 @@ public:
     /// How many nodes the tree uses at the front of its node array.
     int NodeCount() const { return m_curNodeIndex; }
 
+    /// What packs a point into the tree's leaf boxes, as the tree itself does it, kept apart from the tree so that a
+    /// search of leaves found before need not read the tree.
+    struct Packing {
+        btVector3 min, max, scale;
+
+        /// The same numbers as the tree's `quantizeWithClamp`.
+        void Pack(unsigned short (&out)[3], const btVector3& point, bool isMax) const {
+            btVector3 clamped = point;
+            clamped.setMax(min);
+            clamped.setMin(max);
+            const btVector3 v = (clamped - min) * scale;
+            for (int axis = 0; axis < 3; ++axis) {
+                out[axis] = isMax ? static_cast<unsigned short>(static_cast<unsigned short>(v[axis] + 1.0) | 1)
+                                  : static_cast<unsigned short>(static_cast<unsigned short>(v[axis]) & 0xfffe);
+            }
+        }
+    };
+    Packing GetPacking() const { return {m_bvhAabbMin, m_bvhAabbMax, m_bvhQuantization}; }
+
     /// Calls `visit(triangle)` with the number of each leaf whose box reaches into the given one, in the order of
     /// Bullet's own search of the tree, but with the visit inlined.
     template <class Visit>

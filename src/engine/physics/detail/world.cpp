@@ -12,6 +12,9 @@ namespace {
 
 /// Metres by which the leaf of a moving collider is larger than it, so that most moves leave the tree alone.
 constexpr double LeafSlack = 0.25;
+/// Metres; far more than any rounding in the test of a path against a box, so that a collider outside a box grown by
+/// this much around the way of a shape is surely missed by the shape.
+constexpr double Margin = 0.01;
 
 constexpr int MaskOf(std::initializer_list<std::string_view> names) {
     int mask = 0;
@@ -82,7 +85,10 @@ void World::Remove(Proxy& proxy) {
     stale.Remove(proxy);
     changed.Remove(proxy);
     Attach(proxy, nullptr);
-    if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree, proxy);
+    if (proxy.tree == &solids) {
+        solidChanges.Note(proxy.leaf->volume, proxy.layerInTree, proxy);
+        solidGrid.Take(proxy);
+    }
     if (proxy.tree == &triggers) {
         triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree, proxy);
         triggerGrid.Take(proxy);
@@ -97,7 +103,12 @@ void World::Remove(Proxy& proxy) {
 void World::Place(Proxy& proxy) {
     proxy.collider.PlaceShape();
     proxy.object = proxy.collider.object;
-    proxy.layer = proxy.object->Layer();
+    // An object changes its layer only by telling its components, so the one read before mostly holds, and the object
+    // is left where it lies in memory, which is seldom in the cache.
+    if (!proxy.layerKnown) {
+        proxy.layer = proxy.object->Layer();
+        proxy.layerKnown = true;
+    }
 }
 
 void World::Prefetch(const Proxy& proxy) {
@@ -185,7 +196,12 @@ void World::NoteMove(const LeafBefore& before, Proxy& proxy) {
     }
     if (before.tree == &solids) solidChanges.Note(before.volume, before.layer, proxy);
     if (before.tree == &triggers) triggerChanges.Note(before.volume, before.layer, proxy);
-    if (proxy.tree == &solids) solidChanges.Note(proxy.leaf->volume, proxy.layerInTree, proxy);
+    if (proxy.tree == &solids) {
+        solidChanges.Note(proxy.leaf->volume, proxy.layerInTree, proxy);
+        solidGrid.Put(proxy, proxy.leaf->volume);
+    } else if (before.tree == &solids) {
+        solidGrid.Take(proxy);
+    }
     if (proxy.tree == &triggers) {
         triggerChanges.Note(proxy.leaf->volume, proxy.layerInTree, proxy);
         triggerGrid.Put(proxy, proxy.leaf->volume);
@@ -254,7 +270,14 @@ void World::Remove(Body& body) {
 }
 
 void World::Step(double seconds) {
-    for (Body* body : bodies) body->Step(seconds);
+    // Each body's first reads wait on memory that the rest of the frame has used, unless asked for a few bodies ahead.
+    const std::size_t count = bodies.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t stage = 0; stage < 3; ++stage) {
+            if (i + 3 - stage < count) bodies[i + 3 - stage]->Prefetch(static_cast<int>(stage));
+        }
+        bodies[i]->Step(seconds);
+    }
     Refresh();
     reports.FindTriggerPairs(*this, changed.items);
     changed.Clear();
@@ -267,15 +290,24 @@ std::span<const World::Candidate> World::Along(const Convex& shape, const Path& 
     // the collider's; the list is sorted at the end, and the order of the visits does not show in it. The children of
     // a node are tested before they are put on the stack, since most are passed by.
     candidates.clear();
-    const auto visit = [&](const btDbvtNode* leaf) {
-        Proxy& proxy = *static_cast<Proxy*>(leaf->data);
+    const auto take = [&](Proxy& proxy) {
         double entry = 0;
         if ((filter.layers & Layers::Mask(proxy.Layer())) && enters(proxy.bounds.min, proxy.bounds.max, entry))
             candidates.push_back({entry, &proxy});
     };
+    const auto visit = [&](const btDbvtNode* leaf) { take(*static_cast<Proxy*>(leaf->data)); };
+    // A short way reaches into few cells of the grids, and the leaves that it may enter are among theirs.
+    const Extent around = shape.Bounds().Grown(Entry::Slack + Margin).Swept(path.direction * path.length);
+    const auto takeEntered = [&](const btDbvtVolume& volume, Proxy& proxy) {
+        double entry = 0;
+        if (enters(volume.Mins(), volume.Maxs(), entry)) take(proxy);
+    };
     for (const btDbvt* tree : {&solids, &triggers}) {
         if (!tree->m_root || (tree == &triggers && filter.triggers == Triggers::Ignore) ||
             !MayHold(*tree, filter.layers))
+            continue;
+        if ((tree == &solids ? solidGrid : triggerGrid)
+                .ForEachIn(btDbvtVolume::FromMM(around.min, around.max), takeEntered))
             continue;
         double entry = 0;
         if (!enters(tree->m_root->volume.Mins(), tree->m_root->volume.Maxs(), entry)) continue;
@@ -301,14 +333,18 @@ std::span<const World::Candidate> World::Along(const Convex& shape, const Path& 
 }
 
 void World::Gather(const Extent& box, QueryFilter filter) {
-    // Far more than any rounding in the test of a path against a box, so that a collider outside the larger box is
-    // surely missed by every path within the given one.
-    constexpr double Margin = 0.01;
     const Extent around = box.Grown(Entry::Slack + Margin);
     gathered.clear();
     const auto gather = [&](Proxy& proxy) { gathered.push_back(&proxy); };
-    if (MayHold(solids, filter.layers)) Search(solids, around, filter.layers, gather);
-    if (filter.triggers == Triggers::Hit && MayHold(triggers, filter.layers))
+    // What `AlongGathered` finds among them is sorted, so the order in which the grid names them does not show.
+    const auto gatherOfLayers = [&](const btDbvtVolume&, Proxy& proxy) {
+        if (filter.layers & Layers::Mask(proxy.Layer())) gather(proxy);
+    };
+    if (filter.layers != 0 && MayHold(solids, filter.layers) &&
+        !solidGrid.ForEachIn(btDbvtVolume::FromMM(around.min, around.max), gatherOfLayers))
+        Search(solids, around, filter.layers, gather);
+    if (filter.triggers == Triggers::Hit && filter.layers != 0 && MayHold(triggers, filter.layers) &&
+        !triggerGrid.ForEachIn(btDbvtVolume::FromMM(around.min, around.max), gatherOfLayers))
         Search(triggers, around, filter.layers, gather);
 }
 

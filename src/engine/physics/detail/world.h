@@ -75,8 +75,21 @@ public:
         // A leaf that reaches into the box also reaches into the larger one, and so do all the nodes above it. The
         // collider's own leaf is left out, which lets its own moves leave what it found as it was.
         const btDbvtVolume volume = btDbvtVolume::FromMM(box.min, box.max);
-        for (const Proxy::Found& solid : near.found) {
-            if (solid.proxy != &proxy && Intersect(solid.volume, volume)) visit(*solid.proxy);
+        // The colliders that are met are fetched together before the first is visited, since the filters and the
+        // visits read each of them from a line of memory that the rest of the frame has long since pushed out.
+        constexpr std::size_t Batch = 16;
+        Proxy* met[Batch];
+        const std::span<const Proxy::Found> found = near.found;
+        for (std::size_t i = 0; i < found.size();) {
+            std::size_t count = 0;
+            for (; i < found.size() && count < Batch; ++i) {
+                Proxy* const solid = found[i].proxy;
+                if (solid == &proxy || !Intersect(found[i].volume, volume)) continue;
+                __builtin_prefetch(&solid->mesh);
+                __builtin_prefetch(&solid->object);
+                met[count++] = solid;
+            }
+            for (std::size_t k = 0; k < count; ++k) visit(*met[k]);
         }
     }
 
@@ -307,7 +320,11 @@ private:
     int insertions = 0;     ///< Into `solids` since it was last balanced.
     TreeChanges solidChanges, triggerChanges;
     LayersInTree solidLayers, triggerLayers;
-    LeafGrid triggerGrid;
+    /// Of the leaves of `triggers`, in cells of a few blocks, or a creature with room to move.
+    LeafGrid triggerGrid{4, &Proxy::gridPlace};
+    /// Of the leaves of `solids`. The grids serve the searches whose findings are sorted afterwards: most of those are
+    /// short, and the trees, which grow leaf by leaf, are deep. A chunk reaches into two or three cells along an axis.
+    LeafGrid solidGrid{8, &Proxy::solidPlace};
     ProxySet stale{&Proxy::staleSlot};      ///< Not yet in their new place.
     ProxySet changed{&Proxy::changedSlot};  ///< To be tested for trigger pairs in the next step.
     std::vector<Body*> bodies;
