@@ -233,17 +233,18 @@ private:
             return AnimationTrack::SampleKeys({track.first, track.count}, track.interpolation, seconds, cursor);
         }
 
-        /// `track` is the state's for this slot; its keys are fetched where the last frame read them, unless the
-        /// cursor holds the two around the time. The target of a slot that the pose is likely to skip is not fetched.
+        /// `track` is the state's for this slot; the key after the cursor's is fetched, which a time that has moved
+        /// on past them reads first, unless the cursor holds the two around the time. The target of a slot that the
+        /// pose is likely to skip is not fetched.
         void Prefetch(const Keys& track, float seconds, bool fading) const {
             if (track.count || !settled || fading) place->Prefetch();
             if (track.count && !(!(seconds < cursor.before.time) && seconds < cursor.after.time))
-                __builtin_prefetch(track.first + std::min(cursor.next, track.count - 1));
+                __builtin_prefetch(track.first + std::min(cursor.next + 1, track.count - 1));
         }
         /// The same before the time is known.
         void Prefetch(const Keys& track) const {
             if (track.count || !settled) place->Prefetch();
-            if (track.count) __builtin_prefetch(track.first + std::min(cursor.next, track.count - 1));
+            if (track.count) __builtin_prefetch(track.first + std::min(cursor.next + 1, track.count - 1));
         }
     };
     static_assert(sizeof(Slot) == 128, "Two cache lines a slot");

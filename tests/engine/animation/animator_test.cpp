@@ -283,6 +283,25 @@ TEST(AnimationTrack, ACursorGivesTheBitsOfTheFullSearchWhereverTheTimeGoes) {
     }
 }
 
+TEST(AnimationTrack, ACursorOnADenseTrackGivesTheBitsOfTheFullSearchForEveryStride) {
+    // Keys closer together than a frame, as baked clips have them, and unevenly spaced: frames pass one key, a few,
+    // more than a few, or none, and a loop goes round to the start.
+    std::vector<Keyframe<Vector3>> keys;
+    for (int i = 0; i < 24; ++i) {
+        const float time = static_cast<float>(i) * 0.03f + (i % 3 == 0 ? 0.007f : 0.f);
+        keys.push_back({time, {std::sin(time * 7.f), static_cast<float>(i), -time}});
+    }
+    const AnimationTrack track{.keys = keys};
+    for (const float stride : {0.f, 0.02f, 0.035f, 0.07f, 0.13f, 0.2f, 0.31f}) {
+        KeyCursor cursor;
+        float time = 0.f;
+        for (int frame = 0; frame < 40; ++frame, time = std::fmod(time + stride, 0.75f)) {
+            const Vector3 found = AnimationTrack::SampleKeys(track.keys, track.interpolation, time, cursor);
+            EXPECT_EQ(Bits(found), Bits(track.Sample(time))) << "stride " << stride << " at " << time;
+        }
+    }
+}
+
 TEST_F(AnimatorTest, TurnsFollowTheirKeysThroughHoldsAndCuts) {
     AnimationClip turn{.length = 2.f}, back;
     turn.Rotation("Arm", {{0.f, {0, 0, 0}}, {0.5f, {0, 90, 0}}, {1.5f, {0, 90, 0}}, {2.f, {30, 0, 0}}},
