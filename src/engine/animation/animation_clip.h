@@ -82,18 +82,15 @@ struct AnimationTrack {
             cursor.after = cursor.held ? Keyframe<Vector3>{infinity, {}} : keys[after];
             return cursor.held ? cursor.before.value : Interpolate(cursor.before, cursor.after, interpolation, time);
         }
-        std::size_t next = cursor.next;
-        const Vector3 value = SampleKeys(keys, interpolation, time, next);
-        cursor.next = static_cast<std::uint32_t>(next);
-        cursor.held = next == 0 || next == keys.size();
-        cursor.before = next == 0 ? Keyframe<Vector3>{-infinity, keys.front().value} : keys[next - 1];
-        cursor.after = next == keys.size() ? Keyframe<Vector3>{infinity, {}} : keys[next];
-        return value;
+        return SampleFar(keys, interpolation, time, cursor);
     }
 
 private:
     /// The index of the first key after `time`.
     static std::size_t Search(std::span<const Keyframe<Vector3>> keys, float time);
+    /// `SampleKeys` for a time more than one key past the cursor's, before them, or for a new cursor.
+    static Vector3 SampleFar(std::span<const Keyframe<Vector3>> keys, Interpolation interpolation, float time,
+                             KeyCursor& cursor);
     static Vector3 Between(std::span<const Keyframe<Vector3>> keys, Interpolation interpolation, float time,
                            std::size_t next) {
         if (next == 0) return keys.front().value;
