@@ -63,8 +63,7 @@ void CChunkGenerator::GenerateVerticalChunks(int x, int z, ESource source) {
     const std::vector<GeneratorStatus>& statuses = *statusList;
     for (int index = top; index >= 0; --index) {
         const CPosition3 origin(x, index * kSize, z);
-        const CChunk* chunk = world->GetChunkFromDict(origin);
-        if (chunk && chunk->processed) continue;
+        if (world->IsChunkProcessed(origin)) continue;
 
         const GeneratorStatus status = CUtility::SafeGet(statuses, index);
         if (CConfigTerrain::ShouldProcessChunksNow(source)) {

@@ -178,6 +178,7 @@ CPosition3 CChunk::RandomPosition() const {
 
 void CChunk::SetStatus(GeneratorStatus status) {
     processed = status == GeneratorStatus::Generated;
+    world->OnChunkStatusChanged(*this);
     // A hidden chunk that turns out to hold nothing would otherwise keep its box.
     if (processed && std::exchange(hidden, false)) UpdateNext();
     world->SetChunkGeneratorStatus(position, status);

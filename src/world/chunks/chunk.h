@@ -46,7 +46,7 @@ public:
     int blocksCount = 0;  ///< Cells that are not empty.
     EBiomeType biomeType = EBiomeType::None;
     std::int16_t poiY = -1;           ///< Height above the origin of a point of interest placed here; -1 for none.
-    bool processed = false;           ///< Its status is `Generated`.
+    bool processed = false;           ///< Its status is `Generated`. Set through `SetStatus`, which tells the world.
     bool visible = false;             ///< It has been meshed since `Init`.
     bool notCreated = true;           ///< No cell has been set since `Init`.
     bool onlyFullBlocks = true;       ///< Nothing but full cubes has been set since `Init`.

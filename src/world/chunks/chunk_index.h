@@ -26,10 +26,10 @@ using ChunkMap = std::pmr::unordered_map<CPosition3, CChunk*, CPosition3Comparer
 /// the map.
 class CChunkIndex {
 public:
-    CChunkIndex() : tags(kSlots, kFree), chunks(kSlots) {}
+    CChunkIndex() : tags(kSlots, kFree), chunks(kSlots), done(kSlots) {}
 
-    /// For a chunk that has just been put into the map under that key.
-    void Add(CPosition3 key, CChunk& chunk) {
+    /// For a chunk that has just been put into the map under that key, and whether its status is `Generated`.
+    void Add(CPosition3 key, CChunk& chunk, bool processed) {
         const std::size_t slot = SlotOf(key);
         const std::uint16_t tag = TagOf(key);
         if (tag == kFree || tags[slot] != kFree) {
@@ -37,7 +37,13 @@ public:
         } else {
             tags[slot] = tag;
             chunks[slot] = &chunk;
+            done[slot] = processed;
         }
+    }
+
+    /// For a chunk in the map whose status has changed.
+    void SetProcessed(CPosition3 key, const CChunk& chunk, bool processed) {
+        if (const std::size_t slot = SlotOf(key); chunks[slot] == &chunk) done[slot] = processed;
     }
 
     /// For a chunk that has just been taken out of the map.
@@ -56,6 +62,14 @@ public:
         const std::size_t slot = SlotOf(key);
         if (const std::uint16_t tag = tags[slot]; tag != kFree && tag == TagOf(key)) return chunks[slot];
         return outside == 0 ? nullptr : FindOutside(key, map);
+    }
+
+    /// Whether the map holds a chunk under that key whose status is `Generated`. The streamer asks this of every chunk
+    /// of the square at each column crossing, and the table answers without a visit to the chunk.
+    bool IsProcessed(CPosition3 key, const ChunkMap& map) const {
+        const std::size_t slot = SlotOf(key);
+        if (const std::uint16_t tag = tags[slot]; tag != kFree && tag == TagOf(key)) return done[slot];
+        return outside != 0 && IsProcessedOutside(key, map);
     }
 
 private:
@@ -79,10 +93,12 @@ private:
         return static_cast<std::uint16_t>(((x << 3 | y) << 6 | z) + 1);
     }
     CChunk* FindOutside(CPosition3 key, const ChunkMap& map) const;
+    bool IsProcessedOutside(CPosition3 key, const ChunkMap& map) const;
 
     std::vector<std::uint16_t> tags;
     std::vector<CChunk*> chunks;
-    int outside = 0;  ///< Chunks in the map that have no slot.
+    std::vector<std::uint8_t> done;  ///< Of each slot's chunk: whether its status is `Generated`.
+    int outside = 0;                 ///< Chunks in the map that have no slot.
 };
 
 }  // namespace Vornhold

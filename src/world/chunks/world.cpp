@@ -37,6 +37,11 @@ CChunk* CChunkIndex::FindOutside(CPosition3 key, const ChunkMap& map) const {
     return found == map.end() ? nullptr : found->second;
 }
 
+bool CChunkIndex::IsProcessedOutside(CPosition3 key, const ChunkMap& map) const {
+    const CChunk* chunk = FindOutside(key, map);
+    return chunk && chunk->processed;
+}
+
 CChunk* CWorld::GetChunkByWorldPosition(CPosition3 cell) const {
     return GetChunkByChunkPosition(GetClosestChunkPosition(cell));
 }
@@ -56,7 +61,11 @@ CChunk& CWorld::CreateNewChunk() {
 
 void CWorld::AddChunk(CChunk& chunk) {
     const CPosition3 key = chunk.position / chunkSize;
-    if (currentChunks.emplace(key, &chunk).second) chunkIndex.Add(key, chunk);
+    if (currentChunks.emplace(key, &chunk).second) chunkIndex.Add(key, chunk, chunk.processed);
+}
+
+void CWorld::OnChunkStatusChanged(const CChunk& chunk) {
+    chunkIndex.SetProcessed(chunk.position / chunkSize, chunk, chunk.processed);
 }
 
 void CWorld::RemoveChunk(CChunk& chunk) {

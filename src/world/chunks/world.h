@@ -120,6 +120,8 @@ public:
     }
     CChunk* GetChunkByWorldPosition(CPosition3 cell) const;
     bool ExistsChunkByChunkPosition(CPosition3 origin) const { return GetChunkByChunkPosition(origin) != nullptr; }
+    /// Whether a chunk is loaded at that origin and its status is `Generated`.
+    bool IsChunkProcessed(CPosition3 origin) const { return chunkIndex.IsProcessed(origin / chunkSize, currentChunks); }
     /// The chunk that holds the cell, or else the first loaded one below it.
     CChunk* GetHighestChunkByWorldPosition(CPosition3 cell) const;
 
@@ -130,6 +132,8 @@ public:
     CChunk& CreateNewChunk();
     /// Counts a chunk that has been given its origin as loaded, unless another is loaded there.
     void AddChunk(CChunk& chunk);
+    /// For a chunk whose status has just been set.
+    void OnChunkStatusChanged(const CChunk& chunk);
     /// Takes a loaded chunk out of the world and returns it to the pool.
     void RemoveChunk(CChunk& chunk);
     /// Puts a hidden chunk at a free origin. True when the pool was empty and a chunk object had to be made.

@@ -139,9 +139,9 @@ TEST_F(Streaming, EachLookupFindsTheChunkLoadedAtItsOriginAndNoOther) {
             for (const CPosition3 probe : {origin, origin + CPosition3(0, 320, 0), origin + CPosition3(10, 0, 0)}) {
                 const auto loaded = std::ranges::find_if(
                     world->currentChunks, [&](const auto& entry) { return entry.second->position == probe; });
-                EXPECT_EQ(world->GetChunkFromDict(probe),
-                          loaded == world->currentChunks.end() ? nullptr : loaded->second)
-                    << probe.ToString();
+                const CChunk* expected = loaded == world->currentChunks.end() ? nullptr : loaded->second;
+                EXPECT_EQ(world->GetChunkFromDict(probe), expected) << probe.ToString();
+                EXPECT_EQ(world->IsChunkProcessed(probe), expected && expected->processed) << probe.ToString();
             }
         }
     };
@@ -150,6 +150,14 @@ TEST_F(Streaming, EachLookupFindsTheChunkLoadedAtItsOriginAndNoOther) {
         Place(Stones, origin + CPosition3::one);
         expectLookupsMatchTheLoadedChunks();
     }
+    // The first two share a slot, so the second is found in the map.
+    for (const GeneratorStatus status : {GeneratorStatus::Generated, GeneratorStatus::NeedsToGenerate}) {
+        for (const CPosition3 origin : {kOrigins[0], kOrigins[1], kOrigins[7]}) {
+            ChunkAt(origin).SetStatus(status);
+            expectLookupsMatchTheLoadedChunks();
+        }
+    }
+    ChunkAt(kOrigins[1]).SetStatus(GeneratorStatus::Generated);
     for (const CPosition3 origin : {kOrigins[0], kOrigins[6], kOrigins[1]}) {
         world->RemoveChunk(ChunkAt(origin));
         expectLookupsMatchTheLoadedChunks();
