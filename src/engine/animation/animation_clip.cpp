@@ -1,6 +1,7 @@
 #include "engine/animation/animation_clip.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Engine {
 
@@ -10,6 +11,27 @@ Vector3 AnimationTrack::Sample(float time) const {
 
 std::size_t AnimationTrack::Search(std::span<const Keyframe<Vector3>> keys, float time) {
     return std::ranges::upper_bound(keys, time, {}, &Keyframe<Vector3>::time) - keys.begin();
+}
+
+Vector3 AnimationTrack::SampleFar(std::span<const Keyframe<Vector3>> keys, Interpolation interpolation, float time,
+                                  KeyCursor& cursor) {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    // Such a time mostly lies before one of the next few keys, or before one of the first where a loop has gone
+    // round: those are read one by one, from the key after the two that the cursor has passed or from the first, and
+    // only the rest is searched. Each key that a step passes lies not after the time, so the steps stop where the
+    // search would.
+    const bool onwards = cursor.next < keys.size() && !(time < cursor.after.time) && cursor.after.time != -infinity;
+    std::size_t next = onwards ? cursor.next + std::size_t{2} : 0;
+    constexpr std::size_t steps = 4;
+    for (const std::size_t last = std::min(keys.size(), next + steps); next < last && !(time < keys[next].time);)
+        ++next;
+    if (next < keys.size() && !(time < keys[next].time)) next = Search(keys, time);
+
+    cursor.next = static_cast<std::uint32_t>(next);
+    cursor.held = next == 0 || next == keys.size();
+    cursor.before = next == 0 ? Keyframe<Vector3>{-infinity, keys.front().value} : keys[next - 1];
+    cursor.after = next == keys.size() ? Keyframe<Vector3>{infinity, {}} : keys[next];
+    return cursor.held ? cursor.before.value : Interpolate(cursor.before, cursor.after, interpolation, time);
 }
 
 AnimationClip& AnimationClip::Position(std::string node, std::vector<Keyframe<Vector3>> keys,

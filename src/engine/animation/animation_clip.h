@@ -65,24 +65,32 @@ struct AnimationTrack {
         return Between(keys, interpolation, time, next);
     }
     /// The same, where a time between the cursor's keys is worked out from its copies. A new cursor holds no keys.
-    static Vector3 SampleKeys(std::span<const Keyframe<Vector3>> keys, Interpolation interpolation, float time,
-                              KeyCursor& cursor) {
+    [[gnu::always_inline]] static Vector3 SampleKeys(std::span<const Keyframe<Vector3>> keys,
+                                                     Interpolation interpolation, float time, KeyCursor& cursor) {
         // The test of `fits` above, on the same two keys.
         if (!(time < cursor.before.time) && time < cursor.after.time)
             return cursor.held ? cursor.before.value : Interpolate(cursor.before, cursor.after, interpolation, time);
-        std::size_t next = cursor.next;
-        const Vector3 value = SampleKeys(keys, interpolation, time, next);
         constexpr float infinity = std::numeric_limits<float>::infinity();
-        cursor.next = static_cast<std::uint32_t>(next);
-        cursor.held = next == 0 || next == keys.size();
-        cursor.before = next == 0 ? Keyframe<Vector3>{-infinity, keys.front().value} : keys[next - 1];
-        cursor.after = next == keys.size() ? Keyframe<Vector3>{infinity, {}} : keys[next];
-        return value;
+        // Past the key after, of which the cursor holds a copy unless it is new: that key is the one before the time
+        // when the next one lies after it, and only that next one is read, as the test of `fits` above reads it.
+        if (const std::size_t after = cursor.next + std::size_t{1};
+            cursor.next < keys.size() && !(time < cursor.after.time) && cursor.after.time != -infinity &&
+            (after == keys.size() || time < keys[after].time)) {
+            cursor.next = static_cast<std::uint32_t>(after);
+            cursor.held = after == keys.size();
+            cursor.before = cursor.after;
+            cursor.after = cursor.held ? Keyframe<Vector3>{infinity, {}} : keys[after];
+            return cursor.held ? cursor.before.value : Interpolate(cursor.before, cursor.after, interpolation, time);
+        }
+        return SampleFar(keys, interpolation, time, cursor);
     }
 
 private:
     /// The index of the first key after `time`.
     static std::size_t Search(std::span<const Keyframe<Vector3>> keys, float time);
+    /// `SampleKeys` for a time more than one key past the cursor's, before them, or for a new cursor.
+    static Vector3 SampleFar(std::span<const Keyframe<Vector3>> keys, Interpolation interpolation, float time,
+                             KeyCursor& cursor);
     static Vector3 Between(std::span<const Keyframe<Vector3>> keys, Interpolation interpolation, float time,
                            std::size_t next) {
         if (next == 0) return keys.front().value;

@@ -99,18 +99,28 @@ public:
         }
     }
 
+    ~Rig() {
+        for (const Slot& slot : slots)
+            if (Transform* const target = slot.target; target && slot.held) holder.LetGo(*target);
+    }
+
     /// `weight` is the state's share, against the pose at the beginning of the fade.
     void Pose(int state, float seconds, float weight) {
+        const std::uint32_t changesBefore = holder.Changes();
         const std::size_t count = slots.size();
         const Keys* const row = keys.data() + static_cast<std::size_t>(state) * count;
         // The objects and keys of a rig lie all over the heap: those of a few slots on are fetched while this one
         // works, and the system has asked for those of the first few.
+        const bool fading = weight < 1.f;
         for (std::size_t index = 0; index < count; ++index) {
-            if (index + ahead < count) slots[index + ahead].Prefetch(row[index + ahead], seconds);
+            if (index + ahead < count) slots[index + ahead].Prefetch(row[index + ahead], seconds, fading);
             Slot& slot = slots[index];
             const Keys& track = row[index];
             const Channel channel = slot.channel;
-            if (!track.count && channel == Channel::Float) continue;
+            // Most slots of a state have no keys in it, and stay at rest once a fade into it has ended: the target of
+            // one that is settled there has nothing to change while nobody else has changed it.
+            if (!track.count && (channel == Channel::Float || (!fading && slot.settled && posedAt == holder.Changes())))
+                continue;
             Transform* const target = slot.target;  // Looked up once: nothing below can end it before it is set.
             if (!target) continue;
 
@@ -136,13 +146,16 @@ public:
             bool moved = false;
             switch (channel) {
                 case Channel::Position:
-                    moved = target->SetLocalUntold(value.vector, target->LocalRotation(), target->LocalScale());
+                    moved =
+                        target->SetLocalUntold(value.vector, target->LocalRotation(), target->LocalScale(), slot.held);
                     break;
                 case Channel::Rotation:
-                    moved = target->SetLocalUntold(target->LocalPosition(), value.rotation, target->LocalScale());
+                    moved = target->SetLocalUntold(target->LocalPosition(), value.rotation, target->LocalScale(),
+                                                   slot.held);
                     break;
                 case Channel::Scale:
-                    moved = target->SetLocalUntold(target->LocalPosition(), target->LocalRotation(), value.vector);
+                    moved = target->SetLocalUntold(target->LocalPosition(), target->LocalRotation(), value.vector,
+                                                   slot.held);
                     break;
                 case Channel::Float:
                     // The setter may look at anything, which is then told of every move before it.
@@ -150,9 +163,17 @@ public:
                     tracks[static_cast<std::size_t>(state) * count + index]->setter(*target->object, value.vector.x);
                     break;
             }
+            if (slot.held) {
+                if (!track.count && !fading)
+                    Settle(slot, *target);
+                else
+                    Unsettle(slot, *target, value);
+            }
             if (moved && (unnotified.empty() || unnotified.back() != target)) unnotified.push_back(target);
         }
         NotifyMoved();
+        // A change by someone else during the pose may have come after the slot that it undid.
+        if (holder.Changes() == changesBefore) posedAt = changesBefore;
     }
 
     /// Asks the processor for what a pose in the state reads first: the slots and the state's row of keys.
@@ -203,22 +224,27 @@ private:
         Turn turn;         ///< Rotations only.
         Channel channel;
         bool posed = false;  ///< `current` holds a value.
+        bool held = false;   ///< The rig holds the target.
+        /// The target holds `rest`, which the last pose set: setting it again would change nothing while the rig's
+        /// count of changes stays where it was at the end of that pose.
+        bool settled = false;
 
         Vector3 Sample(const Keys& track, float seconds) {
             return AnimationTrack::SampleKeys({track.first, track.count}, track.interpolation, seconds, cursor);
         }
 
-        /// `track` is the state's for this slot; its keys are fetched where the last frame read them, unless the
-        /// cursor holds the two around the time.
-        void Prefetch(const Keys& track, float seconds) const {
-            place->Prefetch();
+        /// `track` is the state's for this slot; the key after the cursor's is fetched, which a time that has moved
+        /// on past them reads first, unless the cursor holds the two around the time. The target of a slot that the
+        /// pose is likely to skip is not fetched.
+        void Prefetch(const Keys& track, float seconds, bool fading) const {
+            if (track.count || !settled || fading) place->Prefetch();
             if (track.count && !(!(seconds < cursor.before.time) && seconds < cursor.after.time))
-                __builtin_prefetch(track.first + std::min(cursor.next, track.count - 1));
+                __builtin_prefetch(track.first + std::min(cursor.next + 1, track.count - 1));
         }
         /// The same before the time is known.
         void Prefetch(const Keys& track) const {
-            place->Prefetch();
-            if (track.count) __builtin_prefetch(track.first + std::min(cursor.next, track.count - 1));
+            if (track.count || !settled) place->Prefetch();
+            if (track.count) __builtin_prefetch(track.first + std::min(cursor.next + 1, track.count - 1));
         }
     };
     static_assert(sizeof(Slot) == 128, "Two cache lines a slot");
@@ -228,6 +254,26 @@ private:
         Value from;
         bool posed = false;
     };
+
+    /// Notes whether the slot is settled, after a pose has set it to rest. A target whose values fail to equal
+    /// themselves would be changed by any slot: it counts as changed by someone else, for the other slots on it.
+    void Settle(Slot& slot, const Transform& target) {
+        const Vector3 position = target.LocalPosition(), scale = target.LocalScale();
+        const Quaternion rotation = target.LocalRotation();
+        const bool comparable = position == position && rotation == rotation && scale == scale;
+        if (!comparable) holder.Count();
+        const bool same = slot.channel == Channel::Rotation ? slot.rest.rotation == rotation
+                          : slot.channel == Channel::Scale  ? slot.rest.vector == scale
+                                                            : slot.rest.vector == position;
+        slot.settled = comparable && same;
+    }
+    /// The same after a pose has set it to anything else, which can only have made the channel fail to equal itself.
+    void Unsettle(Slot& slot, const Transform& target, const Value& value) {
+        slot.settled = false;
+        if (slot.channel == Channel::Rotation ? target.LocalRotation() != target.LocalRotation()
+                                              : value.vector != value.vector)
+            holder.Count();
+    }
 
     /// Tells the watchers of the objects that the pose has moved, in the order of their first moves, each branch once.
     void NotifyMoved() {
@@ -246,6 +292,7 @@ private:
                 return index;
         Slot& slot = slots.emplace_back(Slot{.target = target, .place = &target, .channel = track.channel});
         first.push_back(&track);
+        if (track.channel != Channel::Float) slot.held = holder.Hold(target);
         if (track.channel == Channel::Rotation)
             slot.rest.rotation = target.LocalRotation();
         else
@@ -262,8 +309,10 @@ private:
 
     // The lists that a pose reads come first, where the rig's first cache line holds them.
     std::vector<Slot> slots;
-    std::vector<Keys> keys;                     ///< By state and then by slot.
-    std::vector<Fade> fades;                    ///< By slot.
+    std::vector<Keys> keys;  ///< By state and then by slot.
+    Transform::Holder holder;
+    std::uint32_t posedAt = 0;  ///< The holder's count at the end of the last pose that nobody else changed during.
+    std::vector<Fade> fades;    ///< By slot.
     std::vector<const AnimationTrack*> tracks;  ///< By state and then by slot; null where the state has none.
     std::vector<bool> timedTransitions;         ///< By state.
     /// The objects with watchers that the pose has moved, in order, whose watchers have not yet been told.

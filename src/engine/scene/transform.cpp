@@ -1,6 +1,7 @@
 #include "engine/scene/transform.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_local.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/stage.h"
 
@@ -13,9 +14,57 @@ Vector3 Unscale(Vector3 v, Vector3 scale) {
     return v;
 }
 
+/// The holders by number less one; a number whose holder has gone is free again.
+struct Holders {
+    std::vector<Transform::Holder*> byNumber;
+    std::vector<std::uint32_t> free;
+};
+RunLocal<Holders> holders;
+
 }  // namespace
 
-bool Transform::ChangeLocal(Vector3 position, Quaternion rotation, Vector3 scale) {
+Transform::Holder::Holder() {
+    Holders& all = *holders;
+    if (all.free.empty()) {
+        all.byNumber.push_back(this);
+        id = static_cast<std::uint32_t>(all.byNumber.size());
+    } else {
+        id = all.free.back();
+        all.free.pop_back();
+        all.byNumber[id - 1] = this;
+    }
+}
+
+Transform::Holder::~Holder() {
+    Holders& all = *holders;
+    // The app may have ended first, with the numbers of its run.
+    if (id > all.byNumber.size() || all.byNumber[id - 1] != this) return;
+    all.byNumber[id - 1] = nullptr;
+    all.free.push_back(id);
+}
+
+bool Transform::Holder::Hold(Transform& held) {
+    if (held.held) return held.holder == id;
+    held.held = true;
+    held.holder = id;
+    return true;
+}
+
+void Transform::Holder::LetGo(Transform& held) {
+    if (!held.held || held.holder != id) return;
+    held.held = false;
+    held.holder = 0;
+}
+
+void Transform::TellHolder() const {
+    // A transform keeps the number of a holder that went without letting go; one that has it now is told too much.
+    const Holders& all = *holders;
+    if (holder <= all.byNumber.size())
+        if (Holder* const told = all.byNumber[holder - 1]) ++told->changes;
+}
+
+bool Transform::ChangeLocal(Vector3 position, Quaternion rotation, Vector3 scale, bool byHolder) {
+    if (held && !byHolder) TellHolder();
     if (rotation != localRotation) localRotation = glm::normalize(rotation);
     localPosition = position;
     localScale = scale;
@@ -73,6 +122,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     Siblings().push_back(this);
     if (parent) parent->CountWatchers(watchersBelow);
     if (keepWorldPose) {
+        if (held) TellHolder();
         localPosition = parent ? parent->InverseTransformPoint(position) : position;
         localRotation = glm::normalize(parent ? Inverse(parent->Rotation()) * rotation : rotation);
         localScale = parent ? Unscale(scale, parent->WorldScale()) : scale;

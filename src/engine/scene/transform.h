@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -26,12 +27,37 @@ public:
         if (SetLocalUntold(position, rotation, scale)) NotifyChanged();
     }
     /// `SetLocal` for a writer of many transforms at once, which tells the watchers itself after its last change: it
-    /// returns whether they are to be told, which `NotifyChanged` then does, once for a branch of such changes.
-    bool SetLocalUntold(Vector3 position, Quaternion rotation, Vector3 scale) {
+    /// returns whether they are to be told, which `NotifyChanged` then does, once for a branch of such changes. The
+    /// holder of the transform (see `Holder`) is not told of its own changes.
+    bool SetLocalUntold(Vector3 position, Quaternion rotation, Vector3 scale, bool byHolder = false) {
         if (position == localPosition && rotation == localRotation && scale == localScale) return false;
-        return ChangeLocal(position, rotation, scale);
+        return ChangeLocal(position, rotation, scale, byHolder);
     }
     void NotifyChanged() { NotifyMoved(); }
+
+    /// A writer that sets many transforms again and again, mostly to the values that they already have, can skip
+    /// those while nobody else changes them: it holds them, and its count of changes moves on whenever someone else
+    /// changes the local values of one. A transform has one holder at most.
+    class Holder {
+    public:
+        Holder();
+        ~Holder();
+        Holder(const Holder&) = delete;
+        Holder& operator=(const Holder&) = delete;
+
+        /// Whether this holds the transform now; it cannot while another holder does.
+        bool Hold(Transform& held);
+        void LetGo(Transform& held);
+        std::uint32_t Changes() const { return changes; }
+        /// Counts a change that the holder made itself, for one that it cannot tell apart from one by someone else.
+        void Count() { ++changes; }
+
+    private:
+        friend class Transform;
+        std::uint32_t id;
+        std::uint32_t changes = 0;
+    };
+
     /// Asks the processor to fetch what a change of the local values reads, when it is about to come.
     void Prefetch() const {
         __builtin_prefetch(&localPosition);
@@ -127,7 +153,8 @@ private:
 
     std::vector<Transform*>& Siblings() const;
     void Recompute() const;
-    bool ChangeLocal(Vector3 position, Quaternion rotation, Vector3 scale);
+    bool ChangeLocal(Vector3 position, Quaternion rotation, Vector3 scale, bool byHolder);
+    void TellHolder() const;
     void Invalidate();
     void Notify(void (Component::*hook)());
     /// Tells the watchers of this transform and of all below it that it has moved, in the order of `Notify`, from a
@@ -150,6 +177,7 @@ private:
     /// for, on any 16-byte boundary that the heap gives.
     mutable bool stale = true;
     mutable bool localStale = true;  ///< The local values have changed since `localMatrix` was made of them.
+    bool held = false;               ///< A `Holder` is told of changes to the local values, by its number in `holder`.
     int watchersBelow = 0;  ///< Watchers of this transform and of all below it, so that a change skips the rest.
     std::vector<Component*> watchers;
     /// Those watchers, in the order of a walk down the hierarchy, while `watchersListed`: a change of the watchers or
@@ -162,6 +190,7 @@ private:
     mutable Matrix4 localToWorld{1};
     mutable Quaternion worldRotation = noRotation;
     mutable Vector3 worldScale = Axis::one;
+    std::uint32_t holder = 0;  ///< Read only when `held`, and so kept apart from what a change reads.
 };
 
 }  // namespace Engine

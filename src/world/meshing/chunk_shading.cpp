@@ -503,31 +503,34 @@ void CChunkShading::Paint() {
     static thread_local std::vector<int> exposed;
     colors.resize(vertexCount);
     CornerMemo memo(colors.data(), lightUvs.data());
+    const auto colorAt = [&](std::size_t i, Vector3 vertex) {
+        const float light = lightUvs[i].x;
+        if (light >= 1.f) return Engine::Color{};  // A torch's flame stays unshaded, as in `IsTorch`.
+        const Vector3 normal = normals[i];
+        if (SGridCorner corner; GridCornerOf(vertex, normal, facing, corner)) {
+            return memo.ColorOf(
+                corner, static_cast<std::uint32_t>(i), light, [&] { return CrowdAt(around, corner); },
+                [&](SCrowd crowd) {
+                    const glm::ivec3 cell(corner.corner[0], corner.corner[1], corner.corner[2]);
+                    return colorOf(crowd, light, 1.f - kMottling * Mottle(chunkOrigin + cell));
+                });
+        }
+        return colorOf(CrowdAt(around, vertex, normal), light, 1.f - kMottling * Mottle(chunkPoint + vertex));
+    };
+    // A repaint keeps the colours of the vertices that look at no change, and so differs only where one that does
+    // has come out otherwise.
+    bool isRepainted = false;
     for (std::size_t i = 0; i < colors.size(); ++i) {
         const Vector3 vertex = vertices[i];
         if (isRepaint && !looksAtChange(vertex)) {
             colors[i] = painted[i];
             continue;
         }
-        const float light = lightUvs[i].x;
-        if (light >= 1.f) {  // A torch's flame stays unshaded, as in `IsTorch`.
-            colors[i] = Engine::Color{};
-            continue;
-        }
-        const Vector3 normal = normals[i];
-        if (SGridCorner corner; GridCornerOf(vertex, normal, facing, corner)) {
-            colors[i] = memo.ColorOf(
-                corner, static_cast<std::uint32_t>(i), light, [&] { return CrowdAt(around, corner); },
-                [&](SCrowd crowd) {
-                    const glm::ivec3 cell(corner.corner[0], corner.corner[1], corner.corner[2]);
-                    return colorOf(crowd, light, 1.f - kMottling * Mottle(chunkOrigin + cell));
-                });
-        } else {
-            colors[i] = colorOf(CrowdAt(around, vertex, normal), light, 1.f - kMottling * Mottle(chunkPoint + vertex));
-        }
+        colors[i] = colorAt(i, vertex);
+        if (isRepaint) isRepainted = isRepainted || colors[i] != painted[i];
     }
     // Most changes next door are too far off to show, and then the mesh need not go to the device again.
-    if (colors != mesh->Colors()) mesh->SetColors(colors);
+    if (isRepaint ? isRepainted : colors != mesh->Colors()) mesh->SetColors(colors);
     FindExposed(meshedTriangles, *mesh, around, isRepaint ? &changed : nullptr, faceColumns, buried, exposed);
     if (exposed != mesh->Triangles()) mesh->SetTriangles(exposed);
 }

@@ -200,6 +200,55 @@ TEST_F(AnimatorTest, AFadeTurnsMovesAndBlendsFloatsFromWhereTheOldStateLeftThem)
     }
 }
 
+TEST_F(AnimatorTest, APoseAtRestPutsBackWhateverMovedItsObjects) {
+    // "Still" leaves the arm at rest, where "Move" has keys for it; a float track after the arm reads the arm back in
+    // the middle of each pose, and may move it there once.
+    Vector3 seenPosition;
+    Quaternion seenRotation;
+    std::function<void()> duringPose;
+    AnimationClip move, still{.loop = true}, other{.loop = true};
+    move.Position("Arm", {{0.f, {0, 1, 2}}}).Rotation("Arm", {{0.f, {0, 30, 0}}});
+    still.Float("", "probe",
+                [&](SceneObject&, float) {
+                    seenPosition = arm->LocalPosition();
+                    seenRotation = arm->LocalRotation();
+                    if (duringPose) std::exchange(duringPose, nullptr)();
+                },
+                {{0.f, 0.f}});
+    other.Position("Arm", {{0.f, {7, 7, 7}}});
+    auto resting = std::make_shared<AnimatorController>(), elsewhere = std::make_shared<AnimatorController>();
+    resting->AddState("Move", move);
+    resting->AddState("Still", still);
+    elsewhere->AddState("Other", other);
+    animator->SetController(resting);
+    animator->Play("Still");
+    RunFrames(2);
+    ASSERT_EQ(Bits(seenPosition), Bits(Vector3(0, 1, 0)));
+    ASSERT_EQ(Bits(seenRotation), Bits(noRotation));
+
+    Transform& aside = *SceneObject::Create("Aside").transform;
+    aside.SetLocalPosition({3, 0, 0});
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"position",
+         [&] {
+             arm->SetLocalPosition({5, 5, 5});
+         }},
+        {"rotation", [&] { arm->SetLocalRotation(Euler(10, 0, 0)); }},
+        {"during the pose", [&] { duringPose = [&] {
+                                      arm->SetLocalPosition({5, 5, 5});
+                                  }; }},
+        {"parent", [&] { arm->SetParent(&aside); }},
+        // It poses the arm after this one in each frame.
+        {"another animator", [&] { arm->Parent()->object->AddComponent<Animator>().SetController(elsewhere); }},
+    };
+    for (const auto& [name, disturb] : moves) {
+        disturb();
+        RunFrames(2);
+        EXPECT_EQ(Bits(seenPosition), Bits(Vector3(0, 1, 0))) << name;
+        EXPECT_EQ(Bits(seenRotation), Bits(noRotation)) << name;
+    }
+}
+
 TEST(AnimationTrack, ASearchFromAnyKeyFindsWhatTheFullSearchFinds) {
     const AnimationTrack track{
         .keys = {{0.f, {1, 0, 0}}, {0.5f, {3, -2, 0}}, {0.5f, {4, 1, 2}}, {1.f, {-1, 6, 3}}, {2.f, {0, 0, 8}}},
@@ -230,6 +279,25 @@ TEST(AnimationTrack, ACursorGivesTheBitsOfTheFullSearchWhereverTheTimeGoes) {
         for (const float time : times) {
             const Vector3 found = AnimationTrack::SampleKeys(track.keys, interpolation, time, cursor);
             EXPECT_EQ(Bits(found), Bits(track.Sample(time))) << "at " << time;
+        }
+    }
+}
+
+TEST(AnimationTrack, ACursorOnADenseTrackGivesTheBitsOfTheFullSearchForEveryStride) {
+    // Keys closer together than a frame, as baked clips have them, and unevenly spaced: frames pass one key, a few,
+    // more than a few, or none, and a loop goes round to the start.
+    std::vector<Keyframe<Vector3>> keys;
+    for (int i = 0; i < 24; ++i) {
+        const float time = static_cast<float>(i) * 0.03f + (i % 3 == 0 ? 0.007f : 0.f);
+        keys.push_back({time, {std::sin(time * 7.f), static_cast<float>(i), -time}});
+    }
+    const AnimationTrack track{.keys = keys};
+    for (const float stride : {0.f, 0.02f, 0.035f, 0.07f, 0.13f, 0.2f, 0.31f}) {
+        KeyCursor cursor;
+        float time = 0.f;
+        for (int frame = 0; frame < 40; ++frame, time = std::fmod(time + stride, 0.75f)) {
+            const Vector3 found = AnimationTrack::SampleKeys(track.keys, track.interpolation, time, cursor);
+            EXPECT_EQ(Bits(found), Bits(track.Sample(time))) << "stride " << stride << " at " << time;
         }
     }
 }
