@@ -91,7 +91,7 @@ TEST_F(LeafGridTest, VisitsEachLeafThatASmallBoxReachesOnceAsLeavesComeMoveAndGo
     }
 
     // Cells of 2 metres, so that most leaves reach into several, and some are too large for cells at all.
-    LeafGrid grid(2, &Proxy::solidPlace);
+    LeafGrid grid(2, 16, &Proxy::solidPlace);
     int answered = 0, asked = 0;
     for (int round = 0; round < 6; ++round) {
         for (int i = 0; i < Leaves; ++i) {
@@ -102,6 +102,11 @@ TEST_F(LeafGridTest, VisitsEachLeafThatASmallBoxReachesOnceAsLeavesComeMoveAndGo
                 boxes[i] = BoxAt(i, round, 3);
                 grid.Put(*proxies[i], boxes[i]);
                 in[i] = true;
+            } else {
+                // Creeps, mostly within its cells.
+                const btVector3 by(0.25, 0, -0.25);
+                boxes[i] = btDbvtVolume::FromMM(boxes[i].Mins() + by, boxes[i].Maxs() + by);
+                grid.Put(*proxies[i], boxes[i]);
             }
         }
         for (int query = 0; query < 400; ++query) {

@@ -13,8 +13,8 @@ constexpr double Farthest = 1e6;  // Cells; the keys hold less than 2^20 on eith
 
 }  // namespace
 
-LeafGrid::LeafGrid(double inCellSize, Place Proxy::*inPlace)
-    : cellSize(inCellSize), place(inPlace ? inPlace : &Proxy::gridPlace) {}
+LeafGrid::LeafGrid(double inCellSize, int inMostCellsAsked, Place Proxy::*inPlace)
+    : cellSize(inCellSize), mostCellsAsked(inMostCellsAsked), place(inPlace ? inPlace : &Proxy::gridPlace) {}
 
 bool LeafGrid::CellsOf(const btDbvtVolume& volume, int low[3], int high[3], int most) const {
     for (int axis = 0; axis < 3; ++axis) {
@@ -49,10 +49,26 @@ void LeafGrid::Remove(std::vector<Leaf>& leaves, const Proxy& proxy) {
 }
 
 void LeafGrid::Put(Proxy& proxy, const btDbvtVolume& volume) {
-    Take(proxy);
     Place& at = proxy.*place;
+    int low[3], high[3];
+    const bool isLarge = !CellsOf(volume, low, high, MostCellsAlong);
+    if (at.in && !isLarge && !at.large && std::equal(low, low + 3, at.low) && std::equal(high, high + 3, at.high)) {
+        // A leaf that stays in its cells only has its box replaced there, which spares the lists their room.
+        for (int x = low[0]; x <= high[0]; ++x) {
+            for (int y = low[1]; y <= high[1]; ++y) {
+                for (int z = low[2]; z <= high[2]; ++z) {
+                    std::vector<Leaf>& leaves = cells.find(Key(x, y, z))->second;
+                    std::ranges::find(leaves, &proxy, &Leaf::proxy)->volume = volume;
+                }
+            }
+        }
+        return;
+    }
+    Take(proxy);
     at.in = true;
-    at.large = !CellsOf(volume, at.low, at.high, MostCellsAlong);
+    at.large = isLarge;
+    std::ranges::copy(low, at.low);
+    std::ranges::copy(high, at.high);
     if (at.large) {
         large.push_back({volume, &proxy});
         return;

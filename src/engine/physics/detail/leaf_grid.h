@@ -18,8 +18,9 @@ class LeafGrid {
 public:
     struct Place;
 
-    /// Cells of `cellSize` metres; each collider keeps its place in the grid in its member `place`.
-    explicit LeafGrid(double cellSize = 4, Place Proxy::*place = nullptr);
+    /// Cells of `cellSize` metres, of which `ForEachIn` looks at `mostCellsAsked` at most; each collider keeps its
+    /// place in the grid in its member `place`.
+    explicit LeafGrid(double cellSize = 4, int mostCellsAsked = 16, Place Proxy::*place = nullptr);
 
     /// Puts a collider's leaf in the grid with the leaf's box, or moves it to that box.
     void Put(Proxy& proxy, const btDbvtVolume& volume);
@@ -32,10 +33,9 @@ public:
     /// true; or gives false without a call, when the box reaches into more cells than are worth looking at.
     template <class Visit>
     bool ForEachIn(const btDbvtVolume& box, Visit visit) const {
-        constexpr int MostCellsAsked = 16;  // More cost more than a search of the tree.
         int low[3], high[3];
         if (!CellsOf(box, low, high, MostCellsAlong) ||
-            (high[0] - low[0] + 1) * (high[1] - low[1] + 1) * (high[2] - low[2] + 1) > MostCellsAsked)
+            (high[0] - low[0] + 1) * (high[1] - low[1] + 1) * (high[2] - low[2] + 1) > mostCellsAsked)
             return false;
         for (const Leaf& leaf : large) {
             if (Intersect(leaf.volume, box)) visit(leaf.volume, *leaf.proxy);
@@ -81,6 +81,7 @@ private:
     static void Remove(std::vector<Leaf>& leaves, const Proxy& proxy);
 
     double cellSize;
+    int mostCellsAsked;  ///< More cost more than a search of the tree.
     Place Proxy::*place;
     std::unordered_map<std::uint64_t, std::vector<Leaf>> cells;
     std::vector<Leaf> large;  ///< Leaves that reach into too many cells, looked at by every search.

@@ -321,10 +321,10 @@ private:
     TreeChanges solidChanges, triggerChanges;
     LayersInTree solidLayers, triggerLayers;
     /// Of the leaves of `triggers`, in cells of a few blocks, or a creature with room to move.
-    LeafGrid triggerGrid{4, &Proxy::gridPlace};
+    LeafGrid triggerGrid{4, 16, &Proxy::gridPlace};
     /// Of the leaves of `solids`. The grids serve the searches whose findings are sorted afterwards: most of those are
-    /// short, and the trees, which grow leaf by leaf, are deep. A chunk reaches into two or three cells along an axis.
-    LeafGrid solidGrid{8, &Proxy::solidPlace};
+    /// short, and the trees, which grow leaf by leaf, are deep. A chunk reaches into one or two cells along an axis.
+    LeafGrid solidGrid{16, 8, &Proxy::solidPlace};
     ProxySet stale{&Proxy::staleSlot};      ///< Not yet in their new place.
     ProxySet changed{&Proxy::changedSlot};  ///< To be tested for trigger pairs in the next step.
     std::vector<Body*> bodies;
