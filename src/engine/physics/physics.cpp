@@ -168,6 +168,10 @@ bool CheckSphere(Vector3 center, float radius, QueryFilter filter) {
     return !OverlapSphere(center, radius, one, filter).empty();
 }
 
+void SyncColliders() {
+    World::Get().Refresh();
+}
+
 std::unique_ptr<System> MakeSystem() {
     return std::make_unique<PhysicsSystem>();
 }

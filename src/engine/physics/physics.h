@@ -70,6 +70,10 @@ std::span<Collider*> OverlapSphere(Vector3 center, float radius, std::span<Colli
 std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, QueryFilter filter = {});
 /// Whether any collider reaches into the sphere.
 bool CheckSphere(Vector3 center, float radius, QueryFilter filter = {});
+/// Puts the colliders moved since the last query where they now stand, which every query does first. For a caller
+/// that leaves out a query it knows would find nothing: the colliders then move in the trees at the same moments as
+/// they would have, and the trees, and so what later casts meet first, stay the same.
+void SyncColliders();
 
 /// The part of the frame that moves the bodies and reports collisions and triggers. For `App`.
 std::unique_ptr<System> MakeSystem();

@@ -63,7 +63,10 @@ CChunkMesher::CChunkMesher(CChunk& chunk, CMeshData& meshData) : chunk(chunk), m
     meshData.Clear();
     meshData.currentChunk = chunk.position.ToVector3();
     // Torches are few, and most chunks lie far from all of them: a search would go through the triggers around.
-    if (!CTorchLight::AnyMayReach(chunk.Center(), kLightSearchRadius)) return;
+    if (!CTorchLight::AnyMayReach(chunk.Center(), kLightSearchRadius)) {
+        Engine::Physics::SyncColliders();
+        return;
+    }
     std::array<Engine::Collider*, kMaxLights> buffer;
     for (const Engine::Collider* light :
          Engine::Physics::OverlapSphere(chunk.Center(), kLightSearchRadius, buffer, {LayerMasks::Light})) {
