@@ -26,21 +26,15 @@ btDbvtVolume BoxAt(int seed, int round, double size) {
 
 using LeafGridTest = AppTest;
 
-TEST_F(LeafGridTest, NamesTheOneLeafOfTheLayersThatABoxReachesAsLeavesComeMoveAndGo) {
-    constexpr int Leaves = 150;
+/// Leaves that come, move and go from round to round, and where each stands.
+struct Churn {
+    static constexpr int Leaves = 150;
     std::vector<Proxy*> proxies;
-    std::vector<btDbvtVolume> boxes(Leaves);
-    std::vector<bool> in(Leaves);
-    for (int i = 0; i < Leaves; ++i) {
-        SceneObject& object = SceneObject::Create("Leaf");
-        object.SetLayer(i % 3);
-        proxies.push_back(&World::ProxyOf(object.AddComponent<BoxCollider>()));
-        World::Place(*proxies.back());
-    }
+    std::vector<btDbvtVolume> boxes = std::vector<btDbvtVolume>(Leaves);
+    std::vector<bool> in = std::vector<bool>(Leaves);
 
-    LeafGrid grid;
-    int answered = 0, asked = 0;
-    for (int round = 0; round < 6; ++round) {
+    /// Some leaves leave the grid and some come or jump; if `creeping`, the others move a little.
+    void Round(LeafGrid& grid, int round, bool creeping) {
         for (int i = 0; i < Leaves; ++i) {
             if (Noise(i, round, 9) < 0.2) {
                 grid.Take(*proxies[i]);
@@ -49,13 +43,35 @@ TEST_F(LeafGridTest, NamesTheOneLeafOfTheLayersThatABoxReachesAsLeavesComeMoveAn
                 boxes[i] = BoxAt(i, round, 3);
                 grid.Put(*proxies[i], boxes[i]);
                 in[i] = true;
+            } else if (creeping) {
+                // Mostly within its cells.
+                const btVector3 by(0.25, 0, -0.25);
+                boxes[i] = btDbvtVolume::FromMM(boxes[i].Mins() + by, boxes[i].Maxs() + by);
+                grid.Put(*proxies[i], boxes[i]);
             }
         }
+    }
+};
+
+TEST_F(LeafGridTest, NamesTheOneLeafOfTheLayersThatABoxReachesAsLeavesComeMoveAndGo) {
+    Churn churn;
+    const auto& [proxies, boxes, in] = churn;
+    for (int i = 0; i < Churn::Leaves; ++i) {
+        SceneObject& object = SceneObject::Create("Leaf");
+        object.SetLayer(i % 3);
+        churn.proxies.push_back(&World::ProxyOf(object.AddComponent<BoxCollider>()));
+        World::Place(*proxies.back());
+    }
+
+    LeafGrid grid;
+    int answered = 0, asked = 0;
+    for (int round = 0; round < 6; ++round) {
+        churn.Round(grid, round, false);
         for (int query = 0; query < 400; ++query) {
             const btDbvtVolume box = BoxAt(1000 + query, round, 2.5);
             const int layers = 1 + static_cast<int>(Noise(query, round, 7) * 7);
             std::vector<Proxy*> reached;
-            for (int i = 0; i < Leaves; ++i) {
+            for (int i = 0; i < Churn::Leaves; ++i) {
                 if (in[i] && Intersect(boxes[i], box) && (layers & Layers::Mask(proxies[i]->Layer())))
                     reached.push_back(proxies[i]);
             }
@@ -81,38 +97,22 @@ TEST_F(LeafGridTest, NamesTheOneLeafOfTheLayersThatABoxReachesAsLeavesComeMoveAn
 }
 
 TEST_F(LeafGridTest, VisitsEachLeafThatASmallBoxReachesOnceAsLeavesComeMoveAndGo) {
-    constexpr int Leaves = 150;
-    std::vector<Proxy*> proxies;
-    std::vector<btDbvtVolume> boxes(Leaves);
-    std::vector<bool> in(Leaves);
-    for (int i = 0; i < Leaves; ++i) {
+    Churn churn;
+    const auto& [proxies, boxes, in] = churn;
+    for (int i = 0; i < Churn::Leaves; ++i) {
         SceneObject& object = SceneObject::Create("Leaf");
-        proxies.push_back(&World::ProxyOf(object.AddComponent<BoxCollider>()));
+        churn.proxies.push_back(&World::ProxyOf(object.AddComponent<BoxCollider>()));
     }
 
     // Cells of 2 metres, so that most leaves reach into several, and some are too large for cells at all.
     LeafGrid grid(2, 16, &Proxy::solidPlace);
     int answered = 0, asked = 0;
     for (int round = 0; round < 6; ++round) {
-        for (int i = 0; i < Leaves; ++i) {
-            if (Noise(i, round, 9) < 0.2) {
-                grid.Take(*proxies[i]);
-                in[i] = false;
-            } else if (!in[i] || Noise(i, round, 8) < 0.5) {
-                boxes[i] = BoxAt(i, round, 3);
-                grid.Put(*proxies[i], boxes[i]);
-                in[i] = true;
-            } else {
-                // Creeps, mostly within its cells.
-                const btVector3 by(0.25, 0, -0.25);
-                boxes[i] = btDbvtVolume::FromMM(boxes[i].Mins() + by, boxes[i].Maxs() + by);
-                grid.Put(*proxies[i], boxes[i]);
-            }
-        }
+        churn.Round(grid, round, true);
         for (int query = 0; query < 400; ++query) {
             const btDbvtVolume box = BoxAt(1000 + query, round, 2.5);
             std::vector<Proxy*> reached, visited;
-            for (int i = 0; i < Leaves; ++i) {
+            for (int i = 0; i < Churn::Leaves; ++i) {
                 if (in[i] && Intersect(boxes[i], box)) reached.push_back(proxies[i]);
             }
             ++asked;
